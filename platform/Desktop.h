@@ -1,0 +1,106 @@
+#pragma once
+// The desktop seam: everything the program asks of the windowing system, apart from drawing
+// its own widgets. Two implementations: X11 (platform/x11) and the simulated desktop used by
+// logic tests (platform/sim). Objects that need the desktop receive it as a constructor argument.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/Image.h"
+
+namespace nebulo::platform {
+
+// Opaque window handle. On X11 it is the client window's id (never a window manager frame).
+using WindowId = std::uint64_t;
+inline constexpr WindowId kNoWindow = 0;
+
+// What kind of top-level window this is, as far as choosing a game window cares.
+enum class WindowKind {
+    Normal,  // an ordinary application window
+    Dialog,  // a dialog (transient or typed as one)
+    Other,   // desktop, dock, toolbar, menu, utility, splash, notification, tooltip, override-redirect
+};
+
+struct WindowInfo {
+    WindowId id = kNoWindow;
+    std::string title;          // UTF-8; empty when the window has none
+    std::string className;      // class part of WM_CLASS on X11 (the Windows class name in tests)
+    std::string instanceName;   // instance part of WM_CLASS on X11; may be empty
+    Rect rect;                  // outer rectangle, frame included, screen coordinates
+    bool visible = false;       // mapped / shown
+    bool minimised = false;     // iconic or hidden by the window manager
+    WindowKind kind = WindowKind::Normal;
+};
+
+// Physical mouse buttons (before any left/right swap the user configured).
+enum class MouseButton { Left, Right, Middle };
+
+// The only keys the program ever injects.
+enum class Key { Control, Digit0 };
+
+class Desktop {
+public:
+    Desktop() = default;
+    virtual ~Desktop() = default;
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    // --- Windows -------------------------------------------------------------------------
+    // Top-level windows in stacking order, topmost first, as the user sees them.
+    virtual std::vector<WindowId> topLevelWindows() = 0;
+    // Properties of a window; nullopt when the handle is not (or no longer) a window.
+    virtual std::optional<WindowInfo> windowInfo(WindowId window) = 0;
+    // Whether the handle still names a window.
+    virtual bool isWindow(WindowId window) = 0;
+    // Parent of a child window, or owner (WM_TRANSIENT_FOR) of a top-level one;
+    // desktopWindow() for an unowned top-level window; kNoWindow when not a window.
+    virtual WindowId parentOrOwner(WindowId window) = 0;
+    // The deepest window under a screen point; kNoWindow when none (off screen).
+    virtual WindowId windowAtPoint(Point screen) = 0;
+    // All descendants of a window with their titles, depth first in the platform's order.
+    virtual std::vector<std::pair<WindowId, std::string>> descendantTitles(WindowId window) = 0;
+    // The desktop (root) window.
+    virtual WindowId desktopWindow() = 0;
+    // The window that has the user's focus; kNoWindow when none is known.
+    virtual WindowId foregroundWindow() = 0;
+    // Ask for a window to become the foreground window. The window manager may refuse;
+    // returns false only when the request could not even be made.
+    virtual bool setForegroundWindow(WindowId window) = 0;
+
+    // --- Screen --------------------------------------------------------------------------
+    virtual Size screenSize() = 0;
+    // Pixels of the screen rectangle starting at topLeft (screen coordinates) with the given
+    // size. Pixels outside the screen read black. An empty size gives an empty image.
+    virtual Image captureScreen(Point topLeft, Size size) = 0;
+
+    // --- Pointer and keyboard state ------------------------------------------------------
+    virtual Point pointerPosition() = 0;
+    // Whether a physical button is held down right now.
+    virtual bool isButtonDown(MouseButton physical) = 0;
+    virtual bool isCtrlDown() = 0;
+    // Whether the user swapped the left and right buttons.
+    virtual bool buttonsSwapped() = 0;
+
+    // --- Injected input ------------------------------------------------------------------
+    // Moves the pointer to an absolute screen point.
+    virtual void movePointer(Point screen) = 0;
+    // Presses or releases a physical button where the pointer is.
+    virtual void sendButton(MouseButton physical, bool press) = 0;
+    virtual void sendKey(Key key, bool press) = 0;
+
+    // --- Time and events -----------------------------------------------------------------
+    // Milliseconds since some fixed point; wraps around like a 32-bit tick count.
+    virtual std::uint32_t tickCount() = 0;
+    // The current date and time (the clock the elapsed-play-time display uses).
+    virtual std::chrono::system_clock::time_point now() = 0;
+    virtual void sleepMs(std::uint32_t ms) = 0;
+    // Dispatches the program's pending events once (one round of a pumping wait).
+    virtual void dispatchEvents() = 0;
+};
+
+}  // namespace nebulo::platform
