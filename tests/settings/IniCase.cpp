@@ -1,6 +1,7 @@
 #include "IniCase.h"
 
-#include <cstdlib>
+#include "TempFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -151,26 +152,6 @@ std::string DescribeOp(const IniCaseOp& op) {
             (op.key ? "\"" + EscapeCaseBytes(*op.key) + "\"" : std::string("NULL"));
     return text;
 }
-
-// A temporary folder that removes itself.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "nebulo-ini-case-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 std::string FirstDifference(const std::string& expected, const std::string& actual) {
     std::size_t at = 0;
