@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string("\xFF\xFE[\0S\0]\0\r\0\n\0x\0=\0\xE5\x65\r\0\n\0k\0=\0" "1\0\r\0\n\0",
                              32),
                  std::string("\xFF\xFE[\0S\0]\0\r\0\n\0x\0=\0\xE5\x65\r\0\n\0k\0=\0" "2\0\r\0\n\0",
-                             34)}),
+                             32)}),
     [](const ::testing::TestParamInfo<KeptText>& row) { return std::string(row.param.name); });
 
 }  // namespace
