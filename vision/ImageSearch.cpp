@@ -5,6 +5,7 @@
 
 #include "vision/ColorMatch.h"
 #include "vision/Matching.h"
+#include "vision/ReferenceBitmaps.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -130,6 +131,11 @@ bool FindInView(const PixelView& haystack, const PixelView& needle, int toleranc
 
 bool FindImage(const Bitmap& haystack, const Bitmap& needle, int tolerance, Point& centre) {
     return FindInView(ViewOf(haystack), ViewOf(needle), tolerance, centre);
+}
+
+bool FindReferenceInImage(const Bitmap& bitmap, int referenceId) {
+    Point unused;
+    return FindInView(ViewOf(bitmap), ViewOf(ReferenceBitmap(referenceId)), 0, unused);
 }
 
 }  // namespace nebulo::vision

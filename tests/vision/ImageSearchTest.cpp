@@ -135,5 +135,16 @@ TEST(FindImage, WideRowsKeepTheReadingOrder) {
     }
 }
 
+TEST(FindReferenceInImage, FindsABuiltInBitmapExactlyOnly) {
+    const Bitmap digit = LoadReferenceBitmap(171);  // small 3
+    Bitmap cell(8, 10, 0x000000);
+    Plant(cell, digit, 1, 0);
+    EXPECT_TRUE(FindReferenceInImage(cell, 171));
+    EXPECT_FALSE(FindReferenceInImage(cell, 170));   // small 2
+    EXPECT_FALSE(FindReferenceInImage(cell, 4711));  // no such bitmap
+    cell.at(2, 0) = 0xE3FFFE;                        // one channel off by one
+    EXPECT_FALSE(FindReferenceInImage(cell, 171));
+}
+
 }  // namespace
 }  // namespace nebulo::vision
