@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/Geometry.h"
 #include "platform/Image.h"
 
 namespace nebulo::test {

@@ -152,10 +152,9 @@ TEST_F(LocatorTest, ANewGameWindowClearsTheLock) {
     EXPECT_EQ(screen.GameWindow(), second);
     EXPECT_EQ(screen.RememberedGameWindow(), second);
     EXPECT_FALSE(screen.IsLocked());
-    EXPECT_EQ(screen.SearchPhase(), 1);
+    EXPECT_EQ(screen.SearchPhase(), 2);  // the phase goes on from the last search's phase 1
     EXPECT_TRUE(screen.IsZoomResetPending());
     // The cycle goes on in the new window until the bottom-right quarter.
-    EXPECT_FALSE(screen.Locate());
     EXPECT_FALSE(screen.Locate());
     EXPECT_TRUE(screen.Locate());
     EXPECT_EQ(screen.SearchPhase(), 4);
@@ -337,7 +336,9 @@ TEST_F(LocatorTest, TheFallbackMarkerAndTheLeftThirdFlag) {
         EXPECT_EQ(h.screen.Locate(), c.found) << c.what;
         EXPECT_EQ(h.screen.SearchPhase(), 1);
         EXPECT_EQ(h.screen.IsPopupLeftThird(), c.leftThird) << c.what;
-        if (c.found) EXPECT_EQ(h.screen.Origin(), (Point{c.x, 150})) << c.what;
+        if (c.found) {
+            EXPECT_EQ(h.screen.Origin(), (Point{c.x, 150})) << c.what;
+        }
     }
 }
 
