@@ -6,11 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "settings/IniDocument.h"
+#include "settings/IniLines.h"
 #include "settings/ProfileText.h"
+#include "settings/TextEncoding.h"
 
 namespace {
 
@@ -23,41 +26,49 @@ void Check(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace nebulo;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    IniDocument document = IniDocument::Parse(bytes);
+    const DecodedFileText decoded = DecodeFileBytes(bytes);
 
-    // Reads, with names and buffer sizes taken from the input.
-    const std::u16string first_line = FromCodePage1252(bytes.substr(0, bytes.find('\n')));
+    // Reads of the first entries, with buffer sizes taken from the input.
     const std::size_t buffer_chars = size % 64;
-    for (const IniSection& section : document.Sections()) {
-        for (const IniEntry& entry : section.entries) {
-            // Null when an earlier section of the same name hides this one.
-            const IniEntry* found = document.Find(section.name, entry.name);
-            if (found != nullptr && found->value) {
-                Check(CopyProfileValue(*found->value, buffer_chars).size() <
-                      std::max<std::size_t>(buffer_chars, 1));
-                (void)ParseProfileInteger(CopyProfileValue(*found->value, kProfileIntBufferChars));
-            }
+    std::u16string_view section;
+    int lookups = 0;
+    ForEachIniLine(decoded.text, [&](const IniLine& line) {
+        if (line.is_header) {
+            section = line.name;
+            return true;
         }
-    }
-    (void)document.Find(first_line, first_line);
+        // Empty when an earlier section of the same name hides this one.
+        std::optional<std::u16string_view> value = FindIniValue(decoded.text, section, line.name);
+        if (value) {
+            Check(CopyProfileValue(*value, buffer_chars).size() <
+                  std::max<std::size_t>(buffer_chars, 1));
+            (void)ParseProfileInteger(CopyProfileValue(*value, kProfileIntBufferChars));
+        }
+        return ++lookups < 50;
+    });
+    const std::u16string first_line = FromCodePage1252(bytes.substr(0, bytes.find('\n')));
+    (void)FindIniValue(decoded.text, first_line, first_line);
     (void)CopyProfileValue(TrimDefaultText(first_line), kProfileStringBufferChars);
     (void)ParseProfileInteger(first_line);
     (void)ToCodePage1252(first_line);
 
     // A rewrite is stable: serialising what a serialised file parses to gives the same bytes,
     // unless the rewrite itself starts with a byte-order mark and so changes the encoding.
-    document.SetValue(u"Fuzz", u"Key:", u"v1");
-    const std::string written = document.Serialize();
-    const IniDocument reread = IniDocument::Parse(written);
-    if (reread.Encoding() == document.Encoding()) {
-        Check(reread.Serialize() == written);
-        const IniEntry* entry = reread.Find(u"Fuzz", u"Key:");
-        Check(entry != nullptr && entry->value && *entry->value == u"v1");
+    std::optional<IniDocument> document = IniDocument::Parse(bytes);
+    Check(document.has_value());
+    document->SetValue(u"Fuzz", u"Key:", u"v1");
+    const std::string written = document->Serialize();
+    std::optional<IniDocument> reread = IniDocument::Parse(written);
+    Check(reread.has_value());
+    if (reread->Encoding() == document->Encoding()) {
+        Check(reread->Serialize() == written);
+        std::optional<std::u16string_view> value =
+            FindIniValue(DecodeFileBytes(written).text, u"Fuzz", u"Key:");
+        Check(value && *value == u"v1");
     }
 
-    IniDocument pruned = reread;
-    (void)pruned.DeleteKey(first_line, first_line);
-    (void)pruned.DeleteSection(first_line);
-    (void)pruned.Serialize();
+    (void)reread->DeleteKey(first_line, first_line);
+    (void)reread->DeleteSection(first_line);
+    (void)reread->Serialize();
     return 0;
 }
