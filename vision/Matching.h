@@ -8,6 +8,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/Image.h"
+#include "vision/PixelView.h"
 
 namespace nebulo::vision {
 
@@ -42,6 +43,7 @@ int CountColor(const Bitmap& bitmap, Color color, int tolerance);
 // Returns true when at least one pixel matched.
 bool Binarize(const Bitmap& input, Color key, Color background, int tolerance, Bitmap& result);
 // A crop of a bitmap (region in the source's coordinates); pixels outside the source read black.
+// Empty when the source is empty or the region has no pixels.
 Bitmap CropSnapshot(const Bitmap& source, const Region& region);
 
 // The capture side: owns the one window snapshot of the current look.
@@ -70,6 +72,10 @@ public:
     int CountColorInRegion(WindowId window, Color color, const Region& region, int tolerance);
 
 private:
+    // The region's pixels: straight from the snapshot when the region lies inside it,
+    // otherwise from a capture or crop (black outside the snapshot) kept in `storage`.
+    PixelView RegionView(WindowId window, const Region& region, Bitmap& storage);
+
     platform::Desktop& desktop_;
     Bitmap snapshot_;
 };

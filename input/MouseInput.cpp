@@ -1,0 +1,90 @@
+#include "input/MouseInput.h"
+
+#include <cmath>
+
+namespace nebulo::input {
+
+namespace {
+
+using platform::MouseButton;
+
+// The physical button for a button as the user sees it, swapped buttons honoured.
+MouseButton physicalButton(int button, bool swapped) {
+    if (button == ButtonMiddle) return MouseButton::Middle;
+    if (swapped) return button == ButtonLeft ? MouseButton::Right : MouseButton::Left;
+    return button == ButtonRight ? MouseButton::Right : MouseButton::Left;
+}
+
+}  // namespace
+
+bool MouseInput::Click(const ClickRequest& request) {
+    const MouseButton physical = physicalButton(request.button, desktop_.buttonsSwapped());
+    if (!desktop_.isWindow(request.window)) return false;
+    const platform::Point remembered = request.restoreCursor ? desktop_.pointerPosition() : platform::Point{};
+    const std::optional<platform::WindowInfo> info = desktop_.windowInfo(request.window);
+    if (!info) return false;  // vanished between the two questions
+
+    MoveMouseTo(info->rect.left + request.x, info->rect.top + request.y);
+    desktop_.sleepMs(request.preClickDelayMs);
+
+    auto pressAndRelease = [&] {
+        desktop_.sendButton(physical, true);
+        desktop_.sleepMs(8 + static_cast<std::uint32_t>(random_.Next() % 8));
+        desktop_.sendButton(physical, false);
+    };
+    pressAndRelease();
+    if (request.doubleClick) {
+        desktop_.sleepMs(10);
+        pressAndRelease();
+    }
+    if (request.restoreCursor) {
+        desktop_.sleepMs(request.restoreDelayMs);
+        MoveMouseTo(remembered.x, remembered.y);
+    }
+    return true;
+}
+
+bool MouseInput::ClickAt(platform::WindowId window, int x, int y, int button, bool restoreCursor,
+                         std::uint32_t restoreDelayMs, std::uint32_t preClickDelayMs) {
+    ClickRequest request;
+    request.window = window;
+    request.x = x;
+    request.y = y;
+    request.button = button;
+    request.restoreCursor = restoreCursor;
+    request.doubleClick = false;
+    request.restoreDelayMs = restoreDelayMs;
+    request.preClickDelayMs = preClickDelayMs;
+    return Click(request);
+}
+
+// The seam moves the pointer to screen pixels, so no normalisation of the coordinates is needed.
+void MouseInput::MoveMouseTo(int screenX, int screenY) {
+    desktop_.movePointer(platform::Point{screenX, screenY});
+}
+
+bool MouseInput::IsPrimaryButtonDown(bool secondary) {
+    const bool swapped = desktop_.buttonsSwapped();
+    const bool primaryIsRight = swapped;
+    const bool wantRight = secondary ? !primaryIsRight : primaryIsRight;
+    return desktop_.isButtonDown(wantRight ? MouseButton::Right : MouseButton::Left);
+}
+
+void MouseInput::WaitPumping(std::uint32_t ms) {
+    if (ms == 0) return;
+    const std::uint32_t start = desktop_.tickCount();
+    while (static_cast<std::uint32_t>(desktop_.tickCount() - start) < ms) {
+        PumpMessages();
+        desktop_.sleepMs(1);
+    }
+}
+
+void MouseInput::PumpMessages() { desktop_.dispatchEvents(); }
+
+float Distance(int x1, int y1, int x2, int y2) {
+    const long long dx = static_cast<long long>(x2) - x1;
+    const long long dy = static_cast<long long>(y2) - y1;
+    return static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+}
+
+}  // namespace nebulo::input
