@@ -23,6 +23,8 @@ struct ProgramSettings {
     void ApplyPlayTimeRule() {
         if (PlayTime < 6 && !AlwaysPlayAgain) AlwaysPlayAgain = true;
     }
+
+    friend bool operator==(const ProgramSettings&, const ProgramSettings&) = default;
 };
 
 }  // namespace nebulo

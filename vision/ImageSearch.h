@@ -9,7 +9,11 @@
 
 namespace nebulo::vision {
 
+// Which row scan runs: the widest the processor offers, or a narrower one (tests hold every
+// path to the same answers). Paths the processor or compiler lacks fall back to narrower ones.
+enum class SearchPath { Widest, Sse2, Scalar };
+
 bool FindInView(const PixelView& haystack, const PixelView& needle, int tolerance,
-                platform::Point& centre);
+                platform::Point& centre, SearchPath path = SearchPath::Widest);
 
 }  // namespace nebulo::vision

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "vision/ImageSearch.h"
 #include "vision/ImageSearchReference.h"
 #include "vision/Matching.h"
 
@@ -88,8 +89,8 @@ TEST(FindImage, AgreesWithThePlainScanOnRandomPictures) {
         return colours[random() % std::size(colours)] | top_byte;
     };
     int found_count = 0;
-    for (int round = 0; round < 400; ++round) {
-        const int hay_width = 1 + static_cast<int>(random() % 40);
+    for (int round = 0; round < 600; ++round) {
+        const int hay_width = 1 + static_cast<int>(random() % 60);
         const int hay_height = 1 + static_cast<int>(random() % 30);
         const int needle_width = 1 + static_cast<int>(random() % 8);
         const int needle_height = 1 + static_cast<int>(random() % 5);
@@ -108,13 +109,17 @@ TEST(FindImage, AgreesWithThePlainScanOnRandomPictures) {
             }
         }
         for (const int tolerance : {0, 35}) {
-            Point fast{-1, -1};
             Point plain{-1, -1};
-            const bool fast_found = FindImage(haystack, needle, tolerance, fast);
             const bool plain_found = FindImageReference(haystack, needle, tolerance, plain);
-            ASSERT_EQ(fast_found, plain_found) << "round " << round << " t=" << tolerance;
-            ASSERT_EQ(fast, plain) << "round " << round << " t=" << tolerance;
-            found_count += fast_found ? 1 : 0;
+            found_count += plain_found ? 1 : 0;
+            for (const SearchPath path : {SearchPath::Widest, SearchPath::Sse2, SearchPath::Scalar}) {
+                Point fast{-1, -1};
+                const bool fast_found = FindInView(ViewOf(haystack), ViewOf(needle), tolerance, fast, path);
+                ASSERT_EQ(fast_found, plain_found)
+                    << "round " << round << " t=" << tolerance << " path " << static_cast<int>(path);
+                ASSERT_EQ(fast, plain) << "round " << round << " t=" << tolerance << " path "
+                                       << static_cast<int>(path);
+            }
         }
     }
     EXPECT_GT(found_count, 200);  // the comparison covered plenty of matches
@@ -133,6 +138,17 @@ TEST(FindImage, WideRowsKeepTheReadingOrder) {
         EXPECT_EQ(fast, (Point{253, 5}));
         EXPECT_EQ(plain, fast);
     }
+}
+
+TEST(FindReferenceInImage, FindsABuiltInBitmapExactlyOnly) {
+    const Bitmap digit = LoadReferenceBitmap(171);  // small 3
+    Bitmap cell(8, 10, 0x000000);
+    Plant(cell, digit, 1, 0);
+    EXPECT_TRUE(FindReferenceInImage(cell, 171));
+    EXPECT_FALSE(FindReferenceInImage(cell, 170));   // small 2
+    EXPECT_FALSE(FindReferenceInImage(cell, 4711));  // no such bitmap
+    cell.at(2, 0) = 0xE3FFFE;                        // one channel off by one
+    EXPECT_FALSE(FindReferenceInImage(cell, 171));
 }
 
 }  // namespace

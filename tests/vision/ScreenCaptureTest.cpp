@@ -1,113 +1,110 @@
 #include <gtest/gtest.h>
 
-#include "FakeDesktop.h"
+#include "platform/sim/SimDesktop.h"
 #include "vision/Matching.h"
 
 namespace nebulo::vision {
 namespace {
 
-using testing::FakeDesktop;
+using platform::SimDesktop;
 
-constexpr WindowId kGame = 42;
-
-// A 1200 x 800 screen whose pixels encode their own position, and a window at (100, 50).
+// A 1200 x 800 simulated screen with an 800 x 600 window at (100, 50) whose content encodes
+// each pixel's own window position.
 class ScreenCaptureTest : public ::testing::Test {
 protected:
-    ScreenCaptureTest() : desktop_(PositionCoded(1200, 800)), capture_(desktop_) {
-        desktop_.addWindow(kGame, platform::Rect{100, 50, 900, 650});
+    ScreenCaptureTest()
+        : desktop_(platform::Size{1200, 800}),
+          game_(desktop_.addWindow({.title = "game", .rect = {100, 50, 900, 650}})),
+          capture_(desktop_) {
+        desktop_.paint(game_, Point{0, 0}, PositionCoded(800, 600));
     }
 
     static Bitmap PositionCoded(int width, int height) {
-        Bitmap screen(width, height);
+        Bitmap picture(width, height);
         for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) screen.at(x, y) = static_cast<std::uint32_t>(y * 4096 + x) | 0x800000u;
+            for (int x = 0; x < width; ++x) picture.at(x, y) = static_cast<std::uint32_t>(y * 1024 + x);
         }
-        return screen;
+        return picture;
     }
 
-    // Draws a bitmap onto the screen with its top-left at a screen point.
-    void Draw(const Bitmap& bitmap, int left, int top) {
-        for (int y = 0; y < bitmap.height; ++y) {
-            for (int x = 0; x < bitmap.width; ++x) desktop_.screen().at(left + x, top + y) = bitmap.at(x, y);
-        }
-    }
-
-    FakeDesktop desktop_;
+    SimDesktop desktop_;
+    WindowId game_;
     ScreenCapture capture_;
 };
 
 TEST_F(ScreenCaptureTest, TheSnapshotCoversTheWindowRectangleWithBothEdgesIncluded) {
-    capture_.SnapshotWindow(kGame);
+    capture_.SnapshotWindow(game_);
     const Bitmap& snapshot = capture_.Snapshot();
     ASSERT_EQ(snapshot.width, 801);
     ASSERT_EQ(snapshot.height, 601);
-    EXPECT_EQ(snapshot.at(0, 0), desktop_.screen().at(100, 50));
-    EXPECT_EQ(snapshot.at(800, 600), desktop_.screen().at(900, 650));
+    EXPECT_EQ(snapshot.at(0, 0), 0u);                       // the window's corner
+    EXPECT_EQ(snapshot.at(799, 599), 599u * 1024 + 799);
+    EXPECT_EQ(snapshot.at(800, 600), SimDesktop::kDesktopColour);  // just past the window
 
     capture_.ReleaseSnapshot();
     EXPECT_TRUE(capture_.Snapshot().isEmpty());
 }
 
 TEST_F(ScreenCaptureTest, RegionsOfALookComeFromTheSnapshotNotTheScreen) {
-    capture_.SnapshotWindow(kGame);
-    const std::uint32_t before = desktop_.screen().at(110, 60);
-    desktop_.screen().at(110, 60) = 0x00FF00;
-    const int captures = desktop_.captureCount();
+    capture_.SnapshotWindow(game_);
+    desktop_.fill(game_, platform::Rect{0, 0, 50, 50}, 0x00FF00);
 
-    const Bitmap region = capture_.CaptureRegion(kGame, Region{10, 10, 12, 11});
+    const Bitmap region = capture_.CaptureRegion(game_, Region{10, 20, 12, 21});
     ASSERT_EQ(region.width, 3);
     ASSERT_EQ(region.height, 2);
-    EXPECT_EQ(region.at(0, 0), before);
-    EXPECT_EQ(capture_.CountColorInRegion(kGame, 0x00FF00, Region{0, 0, 50, 50}, 0), 0);
-    EXPECT_EQ(desktop_.captureCount(), captures);
+    EXPECT_EQ(region.pixels, (std::vector<std::uint32_t>{20 * 1024 + 10, 20 * 1024 + 11, 20 * 1024 + 12,
+                                                         21 * 1024 + 10, 21 * 1024 + 11, 21 * 1024 + 12}));
+    EXPECT_EQ(capture_.CountColorInRegion(game_, 0x00FF00, Region{0, 0, 49, 49}, 0), 0);
 
     // The desktop window reads the screen itself, in screen coordinates.
-    const Bitmap live = capture_.CaptureRegion(FakeDesktop::kRoot, Region{110, 60, 110, 60});
+    const Bitmap live = capture_.CaptureRegion(desktop_.desktopWindow(), Region{110, 60, 110, 60});
     EXPECT_EQ(live.pixels, std::vector<std::uint32_t>{0x00FF00});
+    EXPECT_EQ(capture_.CountColorInRegion(desktop_.desktopWindow(), 0x00FF00, Region{90, 40, 200, 200}, 0),
+              50 * 50);
 }
 
 TEST_F(ScreenCaptureTest, AFoundReferenceIsReportedInWindowCoordinates) {
-    const Bitmap& marker = LoadReferenceBitmap(996);
+    const Bitmap marker = LoadReferenceBitmap(996);
     ASSERT_EQ(marker.width, 7);
     ASSERT_EQ(marker.height, 25);
     // Needle top-left at (10, 20) of the region whose corner is (100, 200) in the window.
-    Draw(marker, 100 + 110, 50 + 220);
-    capture_.SnapshotWindow(kGame);
+    desktop_.paint(game_, Point{110, 220}, marker);
+    capture_.SnapshotWindow(game_);
     Point point{-1, -1};
-    ASSERT_TRUE(capture_.FindReferenceInRegion(kGame, 996, Region{100, 200, 400, 400}, 35, point));
+    ASSERT_TRUE(capture_.FindReferenceInRegion(game_, 996, Region{100, 200, 400, 400}, 35, point));
     EXPECT_EQ(point, (Point{113, 232}));
 
     Point untouched{-5, -5};
-    EXPECT_FALSE(capture_.FindReferenceInRegion(kGame, 996, Region{120, 200, 400, 400}, 35, untouched));
-    EXPECT_FALSE(capture_.FindReferenceInRegion(kGame, 12345, Region{0, 0, 800, 600}, 35, untouched));
+    EXPECT_FALSE(capture_.FindReferenceInRegion(game_, 996, Region{120, 200, 400, 400}, 35, untouched));
+    EXPECT_FALSE(capture_.FindReferenceInRegion(game_, 12345, Region{0, 0, 800, 600}, 35, untouched));
     EXPECT_EQ(untouched, (Point{-5, -5}));
 }
 
 TEST_F(ScreenCaptureTest, RegionsReachingOutsideTheSnapshotReadBlack) {
-    desktop_.screen() = Bitmap(1200, 800, 0x808080);
-    Draw(LoadReferenceBitmap(157), 100, 50);  // in the window's top-left corner
-    capture_.SnapshotWindow(kGame);
+    desktop_.fill(game_, platform::Rect{0, 0, 800, 600}, 0x808080);
+    desktop_.paint(game_, Point{0, 0}, LoadReferenceBitmap(157));  // in the window's corner
+    capture_.SnapshotWindow(game_);
 
     // 11 x 11 region, 5 columns and 5 rows of it left of and above the window.
-    const Region corner{-5, -5, 5, 5};
-    EXPECT_EQ(capture_.CountColorInRegion(kGame, 0x000000, corner, 0), 11 * 11 - 6 * 6);
+    EXPECT_EQ(capture_.CountColorInRegion(game_, 0x000000, Region{-5, -5, 5, 5}, 0), 11 * 11 - 6 * 6);
     Point point;
-    ASSERT_TRUE(capture_.FindReferenceInRegion(kGame, 157, Region{-5, -5, 30, 30}, 0, point));
+    ASSERT_TRUE(capture_.FindReferenceInRegion(game_, 157, Region{-5, -5, 30, 30}, 0, point));
     EXPECT_EQ(point, (Point{5, 4}));
-    const Bitmap beyond = capture_.CaptureRegion(kGame, Region{799, 599, 802, 600});
-    EXPECT_EQ(beyond.pixels, (std::vector<std::uint32_t>{0x808080, 0x808080, 0, 0,  //
-                                                         0x808080, 0x808080, 0, 0}));
+    const Bitmap beyond = capture_.CaptureRegion(game_, Region{798, 599, 802, 600});
+    const std::uint32_t desk = SimDesktop::kDesktopColour;
+    EXPECT_EQ(beyond.pixels, (std::vector<std::uint32_t>{0x808080, 0x808080, desk, 0, 0,  //
+                                                         desk, desk, desk, 0, 0}));
 }
 
 TEST_F(ScreenCaptureTest, AVanishedWindowLeavesAnEmptySnapshotThatMatchesNothing) {
-    capture_.SnapshotWindow(kGame);
-    desktop_.removeWindow(kGame);
-    capture_.SnapshotWindow(kGame);
+    capture_.SnapshotWindow(game_);
+    desktop_.closeWindow(game_);
+    capture_.SnapshotWindow(game_);
     EXPECT_TRUE(capture_.Snapshot().isEmpty());
     Point point{3, 4};
-    EXPECT_FALSE(capture_.FindReferenceInRegion(kGame, 996, Region{0, 0, 100, 100}, 35, point));
-    EXPECT_EQ(capture_.CountColorInRegion(kGame, 0x000000, Region{0, 0, 10, 10}, 5), 0);
-    EXPECT_TRUE(capture_.CaptureRegion(kGame, Region{0, 0, 10, 10}).isEmpty());
+    EXPECT_FALSE(capture_.FindReferenceInRegion(game_, 996, Region{0, 0, 100, 100}, 35, point));
+    EXPECT_EQ(capture_.CountColorInRegion(game_, 0x000000, Region{0, 0, 10, 10}, 5), 0);
+    EXPECT_TRUE(capture_.CaptureRegion(game_, Region{0, 0, 10, 10}).isEmpty());
     EXPECT_EQ(point, (Point{3, 4}));
 }
 

@@ -1,0 +1,43 @@
+// GameScreen's move player: clicks a move list on the game with a pause between clicks, and
+// gives way when the user takes the mouse, autoplay is switched off or the game leaves the front.
+
+#include "vision/GameScreen.h"
+
+namespace nebulo::vision {
+
+namespace {
+
+constexpr std::uint32_t kPauseMsPerSpeedStep = 100;
+
+bool IsClickableMove(std::int32_t code) {
+    return code == MoveSpin || code == MoveBetOne || code == MoveBetMax || code == MovePopup;
+}
+
+}  // namespace
+
+bool GameScreen::PlayMoves(const MoveList& moves) {
+    if (!IsLocated() || mouse_.IsPrimaryButtonDown(false)) return true;
+
+    // The flags and the speed are read at every step: handlers dispatched during a pause
+    // (the STOP button, the options dialog) act on the very next click.
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        if (!flags_.autoPlay) break;
+        if (!flags_.hintPlay && !IsGameForeground()) break;
+
+        // A window that vanished refuses the click without any event; the list goes on.
+        // A code that names no click point (the engine makes none) is not clicked.
+        if (IsClickableMove(moves[i])) {
+            const platform::Point point = ClickPoint(moves[i]);
+            mouse_.ClickAt(gameWindow_, point.x, point.y, input::ButtonLeft, true, 0, 0);
+        }
+
+        if (i + 1 < moves.size()) {
+            const int speed = settings_.PlaySpeed > 0 ? settings_.PlaySpeed : 0;
+            mouse_.WaitPumping(static_cast<std::uint32_t>(speed) * kPauseMsPerSpeedStep);
+        }
+        if (i == 0 && flags_.hintPlay) break;
+    }
+    return true;
+}
+
+}  // namespace nebulo::vision

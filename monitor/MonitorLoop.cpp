@@ -1,0 +1,280 @@
+// The monitor loop of the main window: the timer handler, the monitor and play steps and the
+// three commands AutoPlay, Show Hint and Play Hint.
+
+#include <QPushButton>
+
+#include <cstdio>
+
+#include "monitor/CBaseTemplateDlg.h"
+
+namespace nebulo {
+
+namespace {
+
+constexpr std::int64_t kMonitorInterval_ms = 500;
+constexpr std::int64_t kShowHintPause_ms = 2000;
+constexpr std::int64_t kFirstAutoPlayTick_ms = 500;
+constexpr std::int64_t kAutoPlayTickPerSpeed_ms = 301;
+constexpr std::int64_t kClockInterval_ms = 1000;
+constexpr std::int64_t kClockEnableDelay_ms = 60'000;
+constexpr std::int64_t kKeepInFront_ms = 500;
+constexpr std::int64_t kKeepInFrontGrace_ms = 3000;
+constexpr std::uint32_t kPlayHintWait_ms = 500;
+constexpr int kCursorLift_px = 25;
+constexpr float kHoldMoveTolerance_px = 15.0f;
+constexpr std::uint32_t kHoldToStop_ms = 3000;
+constexpr int kNeverStop = 6;
+// The play-time limits for PlayTime 0 to 5: 1, 2, 4, 8, 16 and 24 hours.
+constexpr std::int64_t kPlayTimeLimits_ms[] = {3'600'000, 7'200'000, 14'400'000,
+                                               28'800'000, 57'600'000, 86'400'000};
+
+const char* const kBugReportClass = "libBRDlg";
+const char* const kBugReportTitle = "Send Bug Report";
+
+}  // namespace
+
+CBaseTemplateDlg::CBaseTemplateDlg(ProgramSettings& settings, platform::Desktop& desktop,
+                                   GameView& game, input::MouseInput& mouse, RandomSource& random,
+                                   MonitorFlags& flags, QWidget* parent)
+    : CSkinDialog(parent),
+      settings_(settings),
+      desktop_(desktop),
+      game_(game),
+      mouse_(mouse),
+      flags_(flags),
+      engine_(settings, random),
+      display_(this),
+      timers_([this](int id) { OnTimer(id); }) {
+    // The place of the panel control, in client coordinates.
+    display_.setGeometry(11, 11, 206, 177);
+}
+
+void CBaseTemplateDlg::StartMonitoring() {
+    lookIdle_ = true;
+    playIdle_ = true;
+    clockEnabled_ = false;
+    timers_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
+    timers_.SetTimer(TIMER_CLOCK_ENABLE, kClockEnableDelay_ms);
+}
+
+void CBaseTemplateDlg::OnCommand(int id) {
+    switch (id) {
+        case IDC_AUTOPLAY: OnAutoPlay(); break;
+        case IDC_SHOW_HINT: OnShowHint(); break;
+        case IDC_PLAY_HINT: OnPlayHint(); break;
+        default: break;
+    }
+}
+
+void CBaseTemplateDlg::OnTimer(int id) {
+    switch (id) {
+        case TIMER_TRAY_HIDE:
+            timers_.KillTimer(TIMER_TRAY_HIDE);
+            HideToTray();
+            break;
+        case TIMER_MONITOR: MonitorTick(); break;
+        case TIMER_AUTOPLAY: AutoPlayTick(); break;
+        case TIMER_PLAY_TIME:
+            timers_.KillTimer(TIMER_PLAY_TIME);
+            settings_.AlwaysPlayAgain = false;
+            break;
+        case TIMER_CLOCK: ClockTick(); break;  // periodic: not killed
+        case TIMER_CLOCK_ENABLE:
+            timers_.KillTimer(TIMER_CLOCK_ENABLE);
+            clockEnabled_ = true;
+            break;
+        case TIMER_FOREGROUND: KeepInFrontTick(); break;
+        default: break;
+    }
+}
+
+bool CBaseTemplateDlg::IsBugReportOpen() {
+    for (platform::WindowId window : desktop_.topLevelWindows()) {
+        const std::optional<platform::WindowInfo> info = desktop_.windowInfo(window);
+        if (info && info->className == kBugReportClass && info->title == kBugReportTitle) return true;
+    }
+    return false;
+}
+
+void CBaseTemplateDlg::MonitorTick() {
+    timers_.KillTimer(TIMER_MONITOR);
+    if (!IsBugReportOpen()) {
+        if (game_.IsLocated() || game_.Locate()) {
+            MonitorStep();
+        } else if (!game_.HasGameWindow()) {
+            SetStatusText(0, "Game Not Found", true);
+        } else {
+            SetStatusText(0, game_.IsZoomResetPending() ? "searching for game area"
+                                                        : "Searching for game area",
+                          true);
+        }
+    }
+    timers_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
+}
+
+void CBaseTemplateDlg::MonitorStep() {
+    if (!settings_.AlwaysHint) {
+        const GameState state = game_.ReadState();
+        UpdateStats(state);
+        display_.SetState(state);
+    } else if (lookIdle_) {
+        lookIdle_ = false;
+        const GameState state = game_.ReadState();
+        UpdateStats(state);
+        display_.SetState(state);
+        display_.ShowHint(engine_.GetMoves(state));
+        lookIdle_ = true;
+    }
+    SetStatusText(0, "Monitoring game...", true);
+}
+
+void CBaseTemplateDlg::AutoPlayTick() {
+    timers_.KillTimer(TIMER_AUTOPLAY);
+    if (playIdle_ && lookIdle_) PlayStep();
+    // Switch off only what is on: a play step may already have stopped autoplay.
+    if (!game_.HasGameWindow() && flags_.autoPlay) OnAutoPlay();
+    HoldWatch();
+    if (flags_.autoPlay) {
+        timers_.SetTimer(TIMER_AUTOPLAY,
+                         static_cast<std::int64_t>(settings_.PlaySpeed) * kAutoPlayTickPerSpeed_ms);
+    }
+}
+
+void CBaseTemplateDlg::HoldWatch() {
+    const std::uint32_t now_ms = desktop_.tickCount();
+    if (!holdStartTaken_) {
+        holdStart_ms_ = now_ms;
+        holdStartTaken_ = true;
+    }
+    if (mouse_.IsPrimaryButtonDown() && flags_.autoPlay) {
+        const platform::Point cursor = desktop_.pointerPosition();
+        if (input::Distance(cursor.x, cursor.y, holdReference_.x, holdReference_.y) > kHoldMoveTolerance_px) {
+            holdReference_ = cursor;
+            holdStart_ms_ = now_ms;
+        }
+        if (static_cast<std::uint32_t>(now_ms - holdStart_ms_) >= kHoldToStop_ms &&
+            !IsAutoPlayButtonAt(cursor)) {
+            OnAutoPlay();
+        }
+    } else {
+        holdStart_ms_ = now_ms;
+    }
+}
+
+bool CBaseTemplateDlg::IsAutoPlayButtonAt(platform::Point screen) const {
+    const QPushButton* button = Control(IDC_AUTOPLAY);
+    if (button == nullptr || !button->isVisible()) return false;
+    const QRect global(button->mapToGlobal(QPoint(0, 0)), button->size());
+    return global.contains(QPoint(screen.x, screen.y));
+}
+
+void CBaseTemplateDlg::PlayStep() {
+    lookIdle_ = false;
+    const GameState state = game_.ReadState();
+    UpdateStats(state);
+    display_.SetState(state);
+    SetStatusText(0, IsReadyToPlay(state) ? "Playing..." : "Waiting...", true);
+    playIdle_ = false;
+    const MoveList moves = engine_.GetMoves(state);
+    playIdle_ = game_.PlayMoves(moves);
+    lookIdle_ = true;
+    // Only a running autoplay is switched off: the user may have pressed STOP meanwhile.
+    if (!settings_.AlwaysPlayAgain && state.size() > 1 && state[1] == 'X' && flags_.autoPlay) {
+        OnAutoPlay();
+    }
+}
+
+void CBaseTemplateDlg::OnAutoPlay() {
+    if (!flags_.autoPlay && !game_.Locate()) return;
+    flags_.autoPlay = !flags_.autoPlay;
+    const bool on = flags_.autoPlay;
+    if (on) {
+        if (!flags_.hintPlay) {
+            const platform::Point cursor = desktop_.pointerPosition();
+            mouse_.MoveMouseTo(cursor.x, cursor.y - kCursorLift_px);
+        }
+        timers_.KillTimer(TIMER_MONITOR);
+        timers_.SetTimer(TIMER_AUTOPLAY, kFirstAutoPlayTick_ms);
+        ArmPlayTime();
+        autoplayStart_ = desktop_.now();
+        timers_.SetTimer(TIMER_CLOCK, kClockInterval_ms);
+    } else {
+        timers_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
+        timers_.KillTimer(TIMER_AUTOPLAY);
+        timers_.KillTimer(TIMER_PLAY_TIME);
+        timers_.KillTimer(TIMER_CLOCK);
+    }
+    settings_.ApplyPlayTimeRule();
+    if (on) {
+        if (!game_.IsGameForeground()) game_.BringGameToFront();
+        timers_.SetTimer(TIMER_FOREGROUND, kKeepInFront_ms);
+    } else {
+        timers_.KillTimer(TIMER_FOREGROUND);
+    }
+    SetAutoPlayLook(on);
+}
+
+void CBaseTemplateDlg::ArmPlayTime() {
+    const int playTime = settings_.PlayTime;
+    if (playTime >= 0 && playTime < kNeverStop) {
+        timers_.SetTimer(TIMER_PLAY_TIME, kPlayTimeLimits_ms[playTime]);
+    } else if (playTime == kNeverStop) {
+        timers_.KillTimer(TIMER_PLAY_TIME);
+    }
+}
+
+void CBaseTemplateDlg::OnShowHint() {
+    if (!game_.IsLocated() || flags_.autoPlay || !lookIdle_ || !playIdle_) return;
+    timers_.KillTimer(TIMER_MONITOR);
+    lookIdle_ = false;
+    const GameState state = game_.ReadState();
+    display_.SetState(state);
+    UpdateStats(state);
+    display_.ShowHint(engine_.GetMoves(state));
+    lookIdle_ = true;
+    timers_.SetTimer(TIMER_MONITOR, kShowHintPause_ms);
+}
+
+void CBaseTemplateDlg::OnPlayHint() {
+    if (!game_.IsLocated() || flags_.autoPlay || !playIdle_ || !lookIdle_) return;
+    timers_.KillTimer(TIMER_MONITOR);
+    playIdle_ = false;
+    flags_.autoPlay = true;
+    flags_.hintPlay = true;
+    if (!game_.IsGameForeground()) game_.BringGameToFront();
+    mouse_.WaitPumping(kPlayHintWait_ms);
+    const GameState state = game_.ReadState();
+    display_.SetState(state);
+    UpdateStats(state);
+    playIdle_ = game_.PlayMoves(engine_.GetMoves(state));
+    flags_.autoPlay = false;
+    flags_.hintPlay = false;
+    timers_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
+}
+
+void CBaseTemplateDlg::ClockTick() {
+    if (!clockEnabled_) return;
+    const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(desktop_.now() - autoplayStart_);
+    // A clock set back shows zero rather than a negative time.
+    const long long seconds = elapsed.count() > 0 ? elapsed.count() : 0;
+    char text[16] = {};
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", (seconds / 3600) % 24, (seconds / 60) % 60,
+                  seconds % 60);
+    SetStatusText(1, text, true);
+}
+
+void CBaseTemplateDlg::KeepInFrontTick() {
+    timers_.KillTimer(TIMER_FOREGROUND);
+    if (game_.IsGameForeground() || mouse_.IsPrimaryButtonDown()) {
+        timers_.SetTimer(TIMER_FOREGROUND, kKeepInFront_ms);
+    } else if (!keepInFrontGrace_) {
+        keepInFrontGrace_ = true;
+        timers_.SetTimer(TIMER_FOREGROUND, kKeepInFrontGrace_ms);
+    } else {
+        game_.BringGameToFront();
+        keepInFrontGrace_ = false;
+        timers_.SetTimer(TIMER_FOREGROUND, kKeepInFront_ms);
+    }
+}
+
+}  // namespace nebulo

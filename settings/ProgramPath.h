@@ -1,0 +1,19 @@
+#pragma once
+// Where the program lives, and how file names from the settings are turned into paths.
+
+#include <string>
+#include <string_view>
+
+namespace nebulo {
+
+// The directory of the running executable (its real path, links resolved), without a
+// trailing slash ("/" when the executable sits in the root). Empty when it cannot be found.
+std::string GetProgramDirectory();
+
+// The path under which a file name from the settings is opened: a name starting with '/' or
+// with a drive letter and colon (from a Windows settings file) is returned unchanged; any
+// other name, its backslashes read as slashes, is taken relative to `base_directory`.
+// Example: ("/games/tool", "sub\\chime.wav") gives "/games/tool/sub/chime.wav".
+std::string MakeProgramPath(std::string_view base_directory, std::string_view file_name);
+
+}  // namespace nebulo

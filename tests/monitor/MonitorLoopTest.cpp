@@ -1,0 +1,458 @@
+#include <QApplication>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "FakeGameView.h"
+#include "monitor/CBaseTemplateDlg.h"
+#include "platform/sim/SimDesktop.h"
+
+namespace nebulo {
+namespace {
+
+using platform::MouseButton;
+using platform::Point;
+using platform::SimDesktop;
+using Dlg = CBaseTemplateDlg;
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "monitor_loop_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication instance(argc, argv);
+    return instance;
+}
+
+constexpr int kAllTimers[] = {103, 104, 105, 106, 107, 108, 109};
+
+// Constructed before the fixture's members, which include widgets.
+struct WithApplication {
+    WithApplication() { app(); }
+};
+
+struct MonitorLoopTest : WithApplication, ::testing::Test {
+
+    ProgramSettings settings;
+    SimDesktop desk;
+    RandomSource random{3};
+    input::MouseInput mouse{desk, random};
+    MonitorFlags flags;
+    testing::FakeGameView game{&flags};
+    Dlg dlg{settings, desk, game, mouse, random, flags};
+
+    void locatedGame(const GameState& state) {
+        game.located = game.locateFinds = game.hasWindow = true;
+        game.states = {state};
+    }
+    std::optional<std::int64_t> interval(int id) const { return dlg.Timers().Interval(id); }
+    std::vector<int> armed() const {
+        std::vector<int> ids;
+        for (int id : kAllTimers)
+            if (dlg.Timers().IsArmed(id)) ids.push_back(id);
+        return ids;
+    }
+    const std::string& status() const { return dlg.StatusText(0); }
+    QString autoPlayFace() const { return dlg.Control(Dlg::IDC_AUTOPLAY)->text(); }
+    void startAutoPlay() {
+        dlg.OnAutoPlay();
+        ASSERT_TRUE(flags.autoPlay);
+    }
+};
+
+TEST_F(MonitorLoopTest, StartMonitoringArmsTheLookAndTheClockEnable) {
+    dlg.StartMonitoring();
+    EXPECT_EQ(armed(), (std::vector<int>{104, 108}));
+    EXPECT_EQ(interval(104), 500);
+    EXPECT_EQ(interval(108), 60000);
+    dlg.OnTimer(108);
+    EXPECT_FALSE(dlg.Timers().IsArmed(108));
+    EXPECT_TRUE(dlg.IsClockEnabled());
+}
+
+TEST_F(MonitorLoopTest, MonitorTickStatusFollowsTheGame) {
+    struct Case {
+        const char* name;
+        bool located, locateFinds, hasWindow, zoomPending;
+        std::string status;
+    };
+    const Case cases[] = {
+        {"located", true, false, true, false, "Monitoring game..."},
+        {"found by Locate", false, true, false, false, "Monitoring game..."},
+        {"no game window", false, false, false, false, "Game Not Found"},
+        {"window, zoom reset pending", false, false, true, true, "searching for game area"},
+        {"window, no game area", false, false, true, false, "Searching for game area"},
+    };
+    for (const Case& c : cases) {
+        game.located = c.located;
+        game.locateFinds = c.locateFinds;
+        game.hasWindow = c.hasWindow;
+        game.zoomPending = c.zoomPending;
+        dlg.OnTimer(Dlg::TIMER_MONITOR);
+        EXPECT_EQ(status(), c.status) << c.name;
+        EXPECT_EQ(armed(), std::vector<int>{104}) << c.name;
+        EXPECT_EQ(interval(104), 500) << c.name;
+    }
+}
+
+TEST_F(MonitorLoopTest, MonitorStepShowsTheHintOnlyWithAlwaysHint) {
+    settings.BetMax = true;
+    locatedGame("XXX3.");
+    game.tokens = {1000};
+    dlg.OnTimer(Dlg::TIMER_MONITOR);
+    EXPECT_EQ(dlg.Display().State(), "XXX3.");
+    EXPECT_EQ(dlg.Display().Hint(), (MoveList{MoveBetMax}));
+    EXPECT_EQ(dlg.Display().HintsShown(), 1);
+    // The first idle look takes the token baseline and writes the statistics.
+    EXPECT_EQ(dlg.StatusText(2), "Spins: 0");
+    EXPECT_EQ(dlg.StatusText(3), "Best: 0");
+    EXPECT_EQ(dlg.StatusText(4), "Tokens: 0");
+
+    settings.AlwaysHint = false;
+    game.states = {"X.X3."};
+    dlg.OnTimer(Dlg::TIMER_MONITOR);
+    EXPECT_EQ(dlg.Display().State(), "X.X3.");
+    EXPECT_EQ(dlg.Display().HintsShown(), 1);
+    EXPECT_EQ(status(), "Monitoring game...");
+    EXPECT_TRUE(game.playCalls.empty());
+}
+
+TEST_F(MonitorLoopTest, ShowHintPausesTheLookOnce) {
+    settings.BetMax = false;
+    settings.EditValue = 4;
+    locatedGame("XXX3.");
+    dlg.StartMonitoring();
+    dlg.OnShowHint();
+    EXPECT_EQ(interval(104), 2000);
+    EXPECT_EQ(dlg.Display().Hint(), (MoveList{MoveBetOne, MoveSpin}));
+    dlg.OnTimer(Dlg::TIMER_MONITOR);
+    EXPECT_EQ(interval(104), 500);
+
+    // Not located: nothing happens.
+    game.located = false;
+    const int reads = game.readCalls;
+    dlg.OnShowHint();
+    EXPECT_EQ(interval(104), 500);
+    EXPECT_EQ(game.readCalls, reads);
+}
+
+TEST_F(MonitorLoopTest, PlayHintClicksTheFirstMoveOnce) {
+    settings.BetMax = false;
+    settings.EditValue = 5;
+    locatedGame("XXX3.");
+    game.foreground = false;
+    dlg.StartMonitoring();
+    const std::uint32_t start = desk.tickCount();
+    dlg.OnPlayHint();
+
+    ASSERT_EQ(game.playCalls.size(), 1u);
+    EXPECT_EQ(game.playCalls[0].moves, (MoveList{MoveBetOne, MoveBetOne, MoveSpin}));
+    EXPECT_TRUE(game.playCalls[0].flags.autoPlay);
+    EXPECT_TRUE(game.playCalls[0].flags.hintPlay);
+    EXPECT_EQ(game.bringToFrontCalls, 1);
+    EXPECT_GE(desk.tickCount() - start, 500u);  // the pumping wait before the look
+    EXPECT_FALSE(flags.autoPlay);
+    EXPECT_FALSE(flags.hintPlay);
+    EXPECT_TRUE(dlg.IsPlayIdle());
+    EXPECT_EQ(armed(), (std::vector<int>{104, 108}));
+    EXPECT_EQ(interval(104), 500);
+    EXPECT_EQ(dlg.Display().HintsShown(), 0);  // Play Hint does not show the hint
+
+    game.located = false;
+    dlg.OnPlayHint();
+    EXPECT_EQ(game.playCalls.size(), 1u);
+}
+
+TEST_F(MonitorLoopTest, AutoPlayOnAndOff) {
+    for (bool hintPlay : {false, true}) {
+        SCOPED_TRACE(hintPlay);
+        desk.clearEvents();
+        locatedGame("XXX5.");
+        game.foreground = false;
+        flags.hintPlay = hintPlay;
+        desk.setPointer({500, 400});
+        dlg.StartMonitoring();
+
+        dlg.OnAutoPlay();
+        EXPECT_TRUE(flags.autoPlay);
+        EXPECT_EQ(armed(), (std::vector<int>{105, 107, 108, 109}));  // PlayTime 6: no limit
+        EXPECT_EQ(interval(105), 500);
+        EXPECT_EQ(interval(107), 1000);
+        EXPECT_EQ(interval(109), 500);
+        EXPECT_EQ(desk.pointerPosition(), (hintPlay ? Point{500, 400} : Point{500, 375}));
+        EXPECT_EQ(desk.events().size(), hintPlay ? 0u : 1u);
+        EXPECT_TRUE(game.foreground);
+        EXPECT_EQ(autoPlayFace(), "STOP");
+        EXPECT_FALSE(dlg.Control(Dlg::IDC_SHOW_HINT)->isEnabled());
+        EXPECT_FALSE(dlg.Control(Dlg::IDC_PLAY_HINT)->isEnabled());
+
+        dlg.OnAutoPlay();
+        EXPECT_FALSE(flags.autoPlay);
+        EXPECT_EQ(armed(), (std::vector<int>{104, 108}));
+        EXPECT_EQ(interval(104), 500);
+        EXPECT_EQ(desk.events().size(), hintPlay ? 0u : 1u);  // no move when stopping
+        EXPECT_EQ(autoPlayFace(), "AutoPlay");
+        EXPECT_TRUE(dlg.Control(Dlg::IDC_SHOW_HINT)->isEnabled());
+        EXPECT_TRUE(dlg.Control(Dlg::IDC_PLAY_HINT)->isEnabled());
+    }
+}
+
+TEST_F(MonitorLoopTest, AutoPlayWithoutAGameChangesNothing) {
+    dlg.StartMonitoring();
+    dlg.OnAutoPlay();
+    EXPECT_EQ(game.locateCalls, 1);
+    EXPECT_FALSE(flags.autoPlay);
+    EXPECT_EQ(armed(), (std::vector<int>{104, 108}));
+    EXPECT_EQ(autoPlayFace(), "AutoPlay");
+    EXPECT_TRUE(desk.events().empty());
+}
+
+TEST_F(MonitorLoopTest, AutoPlayTickPlaysAtThePlaySpeed) {
+    settings.PlaySpeed = 4;
+    locatedGame(".X.3.");
+    startAutoPlay();
+    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    EXPECT_EQ(status(), "Waiting...");
+    EXPECT_EQ(interval(105), 4 * 301);
+    game.states = {"XXX3."};
+    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    EXPECT_EQ(status(), "Playing...");
+    ASSERT_EQ(game.playCalls.size(), 2u);
+    EXPECT_EQ(game.playCalls[1].moves, (MoveList{MoveBetMax}));
+    EXPECT_TRUE(game.playCalls[1].flags.autoPlay);
+    EXPECT_FALSE(game.playCalls[1].flags.hintPlay);
+    EXPECT_EQ(dlg.Display().HintsShown(), 0);  // the play step does not show the hint
+
+    // The game window disappears: autoplay ends at the next tick.
+    game.hasWindow = false;
+    game.states = {NoGameState()};
+    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    EXPECT_EQ(status(), "Waiting...");
+    EXPECT_FALSE(flags.autoPlay);
+    EXPECT_EQ(armed(), std::vector<int>{104});
+}
+
+TEST_F(MonitorLoopTest, AlwaysPlayAgainOffMakesExactlyOnePlayStep) {
+    settings.AlwaysPlayAgain = false;
+    settings.BetMax = true;
+    locatedGame("XXX3.");
+    startAutoPlay();
+    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    ASSERT_EQ(game.playCalls.size(), 1u);
+    EXPECT_EQ(game.playCalls[0].moves, (MoveList{MoveBetMax}));
+    EXPECT_FALSE(flags.autoPlay);
+    EXPECT_EQ(armed(), std::vector<int>{104});
+    EXPECT_FALSE(settings.AlwaysPlayAgain);  // PlayTime 6 leaves it off
+}
+
+TEST_F(MonitorLoopTest, PlayTimeLimits) {
+    const std::int64_t limits_ms[] = {3600000, 7200000, 14400000, 28800000, 57600000, 86400000};
+    for (int playTime = 0; playTime <= 7; ++playTime) {
+        settings.PlayTime = playTime;
+        locatedGame("XXX5.");
+        startAutoPlay();
+        if (playTime < 6) {
+            EXPECT_EQ(interval(106), limits_ms[playTime]) << playTime;
+        } else {
+            EXPECT_FALSE(dlg.Timers().IsArmed(106)) << playTime;
+        }
+        dlg.OnAutoPlay();
+        EXPECT_FALSE(dlg.Timers().IsArmed(106));
+    }
+}
+
+TEST_F(MonitorLoopTest, PlayTimeUpEndsAutoPlayAtTheNextBetOneStep) {
+    settings.PlayTime = 0;
+    locatedGame("XXX5.");
+    startAutoPlay();
+    EXPECT_EQ(interval(106), 3600000);
+
+    dlg.OnTimer(Dlg::TIMER_PLAY_TIME);
+    EXPECT_FALSE(dlg.Timers().IsArmed(106));
+    EXPECT_FALSE(settings.AlwaysPlayAgain);
+
+    game.states = {"X.X5."};  // Bet One not active: a spin is running
+    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    EXPECT_TRUE(flags.autoPlay);
+    game.states = {"XXX5."};
+    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    EXPECT_FALSE(flags.autoPlay);
+    EXPECT_EQ(game.playCalls.size(), 2u);
+    EXPECT_TRUE(settings.AlwaysPlayAgain);  // restored for the next run
+    EXPECT_EQ(armed(), std::vector<int>{104});
+}
+
+TEST_F(MonitorLoopTest, StopDuringAPlayStepIsNotUndone) {
+    settings.AlwaysPlayAgain = false;
+    locatedGame("XXX5.");
+    startAutoPlay();
+    int nested = 0;
+    game.onPlay = [&](const MoveList&) {
+        ++nested;
+        dlg.OnTimer(Dlg::TIMER_AUTOPLAY);  // a tick arriving during the pauses plays nothing
+        dlg.OnAutoPlay();                  // the user presses STOP
+    };
+    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    EXPECT_EQ(nested, 1);
+    EXPECT_EQ(game.playCalls.size(), 1u);
+    EXPECT_FALSE(flags.autoPlay);
+    EXPECT_EQ(armed(), std::vector<int>{104});
+}
+
+struct HoldWatchTest : MonitorLoopTest {
+    void SetUp() override {
+        dlg.move(300, 200);
+        dlg.show();
+        locatedGame("X.X5.");
+        startAutoPlay();
+        dlg.OnTimer(Dlg::TIMER_AUTOPLAY);  // first tick: the hold watch takes its start tick
+    }
+    Point stopButtonCentre() const {
+        const QPushButton* b = dlg.Control(Dlg::IDC_AUTOPLAY);
+        const QPoint p = b->mapToGlobal(QPoint(b->width() / 2, b->height() / 2));
+        return {p.x(), p.y()};
+    }
+    // Lets ms pass, then runs one autoplay tick.
+    void tickAfter(std::uint32_t ms) {
+        desk.advance(ms);
+        dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    }
+};
+
+TEST_F(HoldWatchTest, HoldingStillOutsideTheStopButtonStops) {
+    desk.setPointer({50, 60});
+    desk.setButtonDown(MouseButton::Left, true);
+    tickAfter(2100);  // the pointer left the reference point: the hold starts here
+    tickAfter(2100);
+    EXPECT_TRUE(flags.autoPlay);
+    desk.setPointer({58, 70});  // within 15 px
+    tickAfter(1000);
+    EXPECT_FALSE(flags.autoPlay);
+    EXPECT_EQ(armed(), std::vector<int>{104});
+}
+
+TEST_F(HoldWatchTest, MovingOrReleasingRestartsTheHold) {
+    desk.setPointer({50, 60});
+    desk.setButtonDown(MouseButton::Left, true);
+    tickAfter(2100);
+    desk.setPointer({50, 80});  // 20 px away: a new reference point
+    tickAfter(2100);
+    desk.setButtonDown(MouseButton::Left, false);
+    tickAfter(2100);
+    desk.setButtonDown(MouseButton::Left, true);
+    tickAfter(2100);
+    EXPECT_TRUE(flags.autoPlay);
+    tickAfter(1000);
+    EXPECT_FALSE(flags.autoPlay);
+}
+
+TEST_F(HoldWatchTest, SwappedButtonsWatchThePhysicalRightButton) {
+    desk.setButtonsSwapped(true);
+    desk.setPointer({50, 60});
+    desk.setButtonDown(MouseButton::Left, true);
+    tickAfter(3000);
+    tickAfter(3000);
+    EXPECT_TRUE(flags.autoPlay);
+    desk.setButtonDown(MouseButton::Right, true);
+    tickAfter(3000);
+    tickAfter(3000);
+    EXPECT_FALSE(flags.autoPlay);
+}
+
+TEST_F(HoldWatchTest, HoldingOverTheStopButtonNeverStops) {
+    desk.setPointer(stopButtonCentre());
+    desk.setButtonDown(MouseButton::Left, true);
+    for (int i = 0; i < 10; ++i) tickAfter(1000);
+    EXPECT_TRUE(flags.autoPlay);
+    // The same hold, the button hidden (collapsed away): now it stops.
+    dlg.Control(Dlg::IDC_AUTOPLAY)->hide();
+    tickAfter(1000);
+    EXPECT_FALSE(flags.autoPlay);
+}
+
+TEST_F(MonitorLoopTest, ElapsedClock) {
+    locatedGame("X.X5.");
+    dlg.StartMonitoring();
+    startAutoPlay();
+    for (int s = 0; s < 59; ++s) {
+        desk.advance(1000);
+        dlg.OnTimer(Dlg::TIMER_CLOCK);
+    }
+    EXPECT_EQ(dlg.StatusText(1), "");  // nothing in the first minute
+    dlg.OnTimer(Dlg::TIMER_CLOCK_ENABLE);
+    desk.advance(1000);
+    dlg.OnTimer(Dlg::TIMER_CLOCK);
+    EXPECT_EQ(dlg.StatusText(1), "00:01:00");
+    EXPECT_EQ(interval(107), 1000);  // periodic: left armed
+
+    desk.advance((1 * 3600 + 2 * 60 + 3) * 1000 - 60000);
+    dlg.OnTimer(Dlg::TIMER_CLOCK);
+    EXPECT_EQ(dlg.StatusText(1), "01:02:03");
+
+    desk.advance(std::uint64_t{25} * 3600 * 1000 - (1 * 3600 + 2 * 60 + 3) * 1000);
+    dlg.OnTimer(Dlg::TIMER_CLOCK);
+    EXPECT_EQ(dlg.StatusText(1), "01:00:00");
+
+    dlg.OnAutoPlay();
+    EXPECT_EQ(dlg.StatusText(1), "01:00:00");  // stays after autoplay stops
+}
+
+TEST_F(MonitorLoopTest, KeepInFrontGivesTheUserAGrace) {
+    locatedGame("X.X5.");
+    startAutoPlay();
+    game.foreground = false;
+    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    EXPECT_EQ(interval(109), 3000);
+    EXPECT_EQ(game.bringToFrontCalls, 0);
+    desk.setButtonDown(MouseButton::Left, true);  // the user is busy: wait
+    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    EXPECT_EQ(interval(109), 500);
+    desk.setButtonDown(MouseButton::Left, false);
+    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    EXPECT_EQ(interval(109), 500);
+    EXPECT_EQ(game.bringToFrontCalls, 1);
+    dlg.OnTimer(Dlg::TIMER_FOREGROUND);  // in front now
+    EXPECT_EQ(interval(109), 500);
+    EXPECT_EQ(game.bringToFrontCalls, 1);
+}
+
+TEST_F(MonitorLoopTest, BugReportWindowPausesTheLook) {
+    locatedGame("XXX5.");
+    dlg.OnTimer(Dlg::TIMER_MONITOR);
+    ASSERT_EQ(status(), "Monitoring game...");
+    const int reads = game.readCalls;
+
+    game.located = game.locateFinds = game.hasWindow = false;
+    desk.addWindow({.title = "Send Bug Report", .className = "libBRDlg", .rect = {0, 0, 300, 200}});
+    dlg.OnTimer(Dlg::TIMER_MONITOR);
+    EXPECT_EQ(status(), "Monitoring game...");
+    EXPECT_EQ(game.locateCalls, 0);
+    EXPECT_EQ(game.readCalls, reads);
+    EXPECT_EQ(interval(104), 500);
+
+    // Another title of the same class does not pause.
+    desk.closeWindow(desk.topLevelWindows().front());
+    desk.addWindow({.title = "Options", .className = "libBRDlg", .rect = {0, 0, 300, 200}});
+    dlg.OnTimer(Dlg::TIMER_MONITOR);
+    EXPECT_EQ(status(), "Game Not Found");
+}
+
+TEST_F(MonitorLoopTest, ButtonsRouteToTheCommands) {
+    locatedGame("XXX5.");
+    dlg.Control(Dlg::IDC_AUTOPLAY)->click();
+    EXPECT_TRUE(flags.autoPlay);
+    dlg.Control(Dlg::IDC_AUTOPLAY)->click();
+    EXPECT_FALSE(flags.autoPlay);
+    dlg.Control(Dlg::IDC_SHOW_HINT)->click();
+    EXPECT_EQ(interval(104), 2000);
+}
+
+TEST_F(MonitorLoopTest, StatusTextSlots) {
+    EXPECT_FALSE(dlg.SetStatusText(5, "x", true));
+    EXPECT_TRUE(dlg.SetStatusText(4, "Tokens: 3", true));
+    EXPECT_EQ(dlg.StatusText(4), "Tokens: 3");
+    EXPECT_EQ(Dlg::StatusRect(0, 227, 328), QRect(QPoint(9, 306), QPoint(151, 322)));
+    EXPECT_EQ(Dlg::StatusRect(2, 227, 96), QRect(QPoint(9, -44), QPoint(110, -30)));
+}
+
+}  // namespace
+}  // namespace nebulo

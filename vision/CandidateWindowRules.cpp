@@ -1,0 +1,78 @@
+#include "vision/CandidateWindowRules.h"
+
+namespace nebulo::vision {
+
+const std::array<std::string_view, 40>& ExcludedClassSubstrings() {
+    static constexpr std::array<std::string_view, 40> kList = {
+        "ThumbnailClass",       "Button",
+        "Shell_TrayWnd",        "Progman",
+        "SysListView32",        "SHELLDLL_DefView",
+        "SysHeader",            "CabinetWClass",
+        "Desktop User Picture", "DV2ControlHost",
+        "SideBar",              "tooltips_class",
+        "WorkerW",              "Internet Explorer_Hidden",
+        "ComboLBox",            "ThumbnailStackClass",
+        "#32770",               "libBRDlg",
+        "TCallMonitorForm",     "HwndWrapper",
+        "WindowsForms",         "ACMON",
+        "YahooBuddyMain",       "ROCKETDOCK",
+        "wndclass NumLock OSD", "BasicWindow",
+        "TStarForm",            "RfFloatingBar",
+        "TForm1",               "Afx:0000000000400000:0",
+        "CompatWindowDesktop",  "StartMenuSearchPane",
+        "MagnifierWindow",      "SymHTMLDialog",
+        "Windows.UI.Core.CoreWindow", "PokkiSimpleAppClass",
+        "OSKMainClass",         "CisMainWizard",
+        "OtakuSoftware",        "Qt5QWindow",
+    };
+    return kList;
+}
+
+namespace {
+
+std::string_view Leading(std::string_view text, std::size_t limit) {
+    return text.substr(0, limit);
+}
+
+}  // namespace
+
+CandidateJudgement JudgeCandidateWindow(const platform::WindowInfo& info) {
+    if (!info.visible) return {CandidateVerdict::NotVisible, {}};
+    if (info.minimised) return {CandidateVerdict::Minimised, {}};
+    const std::string_view title = Leading(info.title, kTitleLimit);
+    if (title.empty()) return {CandidateVerdict::NoTitle, {}};
+
+    // On X11 a class name is two names (instance and class); either one excludes the window.
+    const std::string_view className = Leading(info.className, kClassNameLimit);
+    const std::string_view instanceName = Leading(info.instanceName, kClassNameLimit);
+    for (const std::string_view entry : ExcludedClassSubstrings()) {
+        if (className.find(entry) != std::string_view::npos ||
+            instanceName.find(entry) != std::string_view::npos) {
+            return {CandidateVerdict::ExcludedClass, std::string(entry)};
+        }
+    }
+    if (title.find(kExcludedTitleSubstring) != std::string_view::npos) {
+        return {CandidateVerdict::ExcludedTitle, std::string(kExcludedTitleSubstring)};
+    }
+    if (info.kind != platform::WindowKind::Normal) return {CandidateVerdict::NotNormalWindow, {}};
+    if (info.rect.width() <= kCandidateMinWidthPx || info.rect.height() <= kCandidateMinHeightPx) {
+        return {CandidateVerdict::TooSmall, {}};
+    }
+    return {CandidateVerdict::Candidate, {}};
+}
+
+std::string DescribeJudgement(const CandidateJudgement& judgement) {
+    switch (judgement.verdict) {
+        case CandidateVerdict::Candidate: return "candidate";
+        case CandidateVerdict::NotVisible: return "not visible";
+        case CandidateVerdict::Minimised: return "minimised";
+        case CandidateVerdict::NoTitle: return "no title";
+        case CandidateVerdict::ExcludedClass: return "excluded class \"" + judgement.matched + "\"";
+        case CandidateVerdict::ExcludedTitle: return "excluded title \"" + judgement.matched + "\"";
+        case CandidateVerdict::NotNormalWindow: return "not a normal window";
+        case CandidateVerdict::TooSmall: return "too small";
+    }
+    return "unknown";
+}
+
+}  // namespace nebulo::vision

@@ -1,0 +1,49 @@
+#pragma once
+// Which top-level windows may be the game window: the rules the window finder applies to each
+// window it enumerates, as one pure function so that the finder and the diagnostic listing
+// judge a window by the very same code.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/Desktop.h"
+
+namespace nebulo::vision {
+
+// Why a window was passed over, or Candidate when it may be the game window.
+enum class CandidateVerdict {
+    Candidate,
+    NotVisible,
+    Minimised,
+    NoTitle,
+    ExcludedClass,    // its class or instance name contains an entry of the exclusion list
+    ExcludedTitle,    // its title contains "Microsoft Store"
+    NotNormalWindow,  // a dialog, dock, menu, tooltip ... (window kind other than Normal)
+    TooSmall,         // not wider than 450 or not higher than 400 pixels
+};
+
+struct CandidateJudgement {
+    CandidateVerdict verdict = CandidateVerdict::Candidate;
+    std::string matched;  // the exclusion entry that matched (ExcludedClass, ExcludedTitle)
+};
+
+// A candidate must be strictly larger than this, in outer-rectangle pixels.
+inline constexpr int kCandidateMinWidthPx = 450;
+inline constexpr int kCandidateMinHeightPx = 400;
+// Only this many leading characters of a class name or title are looked at.
+inline constexpr std::size_t kClassNameLimit = 99;
+inline constexpr std::size_t kTitleLimit = 249;
+
+// The class-name substrings (case-sensitive) that exclude a window, in the order tested.
+const std::array<std::string_view, 40>& ExcludedClassSubstrings();
+// The title substring that excludes a window.
+inline constexpr std::string_view kExcludedTitleSubstring = "Microsoft Store";
+
+// Applies the candidate rules to one window's properties.
+CandidateJudgement JudgeCandidateWindow(const platform::WindowInfo& info);
+
+// A short English text for a judgement: "candidate", "too small", "excluded class \"Button\"" ...
+std::string DescribeJudgement(const CandidateJudgement& judgement);
+
+}  // namespace nebulo::vision

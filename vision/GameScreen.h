@@ -1,0 +1,128 @@
+#pragma once
+// GameScreen: the program's eyes and hands on the slot machine. It finds the game window and
+// the game-area origin (the locator, vision/GameScreenLocator.cpp), reads the state string, the
+// bet and the tokens off a snapshot of the window (the reader, vision/GameScreenReader.cpp) and
+// clicks move lists (the move player, input/MovePlayer.cpp).
+//
+// The program has exactly one GameScreen (a member of the main window); the locator's state
+// that lives for the whole run (remembered window, lock, search phase, zoom clock ...) and the
+// remembered state string are members of it. User-interface thread only.
+
+#include <array>
+#include <cstdint>
+
+#include "input/MouseInput.h"
+#include "monitor/GameState.h"
+#include "monitor/GameView.h"
+#include "monitor/MonitorFlags.h"
+#include "platform/Desktop.h"
+#include "settings/ProgramSettings.h"
+#include "vision/Matching.h"
+
+namespace nebulo::vision {
+
+class GameScreen final : public GameView {
+public:
+    // ownWindow: the program's own main window, never taken as the game window.
+    GameScreen(platform::Desktop& desktop, input::MouseInput& mouse, const ProgramSettings& settings,
+               const MonitorFlags& flags, platform::WindowId ownWindow = platform::kNoWindow);
+    ~GameScreen() override;
+    GameScreen(const GameScreen&) = delete;
+    GameScreen& operator=(const GameScreen&) = delete;
+
+    // The main window's id is known only once it exists.
+    void SetOwnWindow(platform::WindowId window) { ownWindow_ = window; }
+
+    // --- Operations the monitor loop and the statistics call -----------------------------------
+    bool Locate() override;
+    bool IsLocated() const override;
+    bool HasGameWindow() const override { return gameWindow_ != platform::kNoWindow; }
+    bool IsZoomResetPending() const override { return zoomResetPending_; }
+    bool IsGameForeground() override;
+    void BringGameToFront() override;
+    GameState ReadState() override;
+    int ReadTokens() override;
+    bool IsPopupLeftThird() const override { return popupLeftThird_; }
+    bool PlayMoves(const MoveList& moves) override;
+
+    // --- Locator -------------------------------------------------------------------------------
+    // The current game window; kNoWindow when none is known.
+    platform::WindowId GameWindow() const { return gameWindow_; }
+    // Chooses the game window (the remembered one, or the topmost candidate confirmed through
+    // the window under the origin); true when one is chosen.
+    bool FindGameWindow();
+    // Writes click points 0, 1, 2 and 4 from the origin; point 3 is left alone.
+    void UpdateClickPoints();
+
+    // --- Reader --------------------------------------------------------------------------------
+    // The bet shown (0 when not located or unreadable).
+    int ReadBet();
+    // 'X' when a verified pop-up anchor is in the pop-up region (click point 4 moves onto its
+    // button), '.' otherwise.
+    char DetectPopup();
+    // 'X' when the reference occurs with tolerance 0 in the region (origin-relative).
+    char TestReadyMark(int referenceId, const Region& originRelative);
+
+    // On a binarised strip (strip-image coordinates), the column just left of the next digit at
+    // or after startColumn, or -1. Only a lit column met after an unlit one counts, and the
+    // strip's last column and last row are never examined.
+    static int FindDigitColumn(const Bitmap& strip, const Region& stripRegion, int startColumn, Color key);
+    // The digit a cell shows, or -1; small digits 1 to 5 (bet), large digits 0 to 9 (tokens).
+    static int RecognizeSmallDigit(const Bitmap& cell, Color key, Color background, int tolerance);
+    static int RecognizeLargeDigit(const Bitmap& cell, Color key, Color background, int tolerance);
+
+    // --- Read-only state for tests and the diagnostic tool --------------------------------------
+    // Game-area origin in window coordinates of the game window; (0, 0) while not located.
+    platform::Point Origin() const { return origin_; }
+    // Click point of a move code (window coordinates); (0, 0) for an index out of range.
+    platform::Point ClickPoint(int index) const;
+    bool IsLocked() const { return locateLock_; }
+    // Centre of the marker of the last successful search (window coordinates).
+    platform::Point LastFoundPoint() const { return lastFoundPoint_; }
+    // Phase of the last search: 1 to 6 the window parts, 7 the box around the last find.
+    int SearchPhase() const { return searchPhase_; }
+    platform::WindowId RememberedGameWindow() const { return rememberedGameWindow_; }
+    // The search region of a phase in window coordinates of a window of the given size.
+    Region SearchRegion(int phase, platform::Size windowSize) const;
+    ScreenCapture& Capture() { return capture_; }
+    platform::WindowId OwnWindow() const { return ownWindow_; }
+
+private:
+    // The reset-zoom keys, once per new game window that has been in front for 3 s.
+    void ResetZoomWhenDue();
+    void SendResetZoomKeys();
+    // The shared digit-strip reader of ReadBet and ReadTokens.
+    struct DigitStrip;
+    int ReadDigitStrip(const DigitStrip& strip);
+    void LoseGame();
+
+    platform::Desktop& desktop_;
+    input::MouseInput& mouse_;
+    const ProgramSettings& settings_;
+    const MonitorFlags& flags_;
+    ScreenCapture capture_;  // owns the window snapshot of the current look
+    platform::WindowId ownWindow_ = platform::kNoWindow;
+
+    // Where the game is.
+    platform::WindowId gameWindow_ = platform::kNoWindow;
+    platform::Point origin_;
+    std::array<platform::Point, kClickPointCount> clickPoints_{};
+
+    // The locator's state kept from call to call.
+    platform::WindowId rememberedGameWindow_ = platform::kNoWindow;
+    bool locateLock_ = false;
+    platform::Point lastFoundPoint_;
+    int searchPhase_ = 0;
+    platform::WindowId previousWindow_ = platform::kNoWindow;
+    platform::Rect previousRect_;
+    bool zoomClockStarted_ = false;
+    std::uint32_t zoomClockTick_ = 0;
+    bool zoomResetPending_ = false;
+    bool popupLeftThird_ = false;
+
+    // The reader's string of the last full look; the no-game string until the first one.
+    bool stateRemembered_ = false;
+    GameState rememberedState_;
+};
+
+}  // namespace nebulo::vision

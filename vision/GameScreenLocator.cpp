@@ -1,0 +1,177 @@
+// GameScreen's locator: the choice of the game window, the search for the game-area origin
+// a region of the window at a time, the lock on the last find and the reset-zoom keys.
+
+#include "vision/AnchorTests.h"
+#include "vision/GameScreen.h"
+#include "vision/WindowFinder.h"
+
+namespace nebulo::vision {
+
+using platform::kNoWindow;
+using platform::Point;
+using platform::WindowId;
+
+namespace {
+
+constexpr int kFallbackMarkerId = 157;
+constexpr int kLockedPhase = 7;
+constexpr int kBoxHalfSizePx = 25;
+constexpr int kStripHalfWidthPx = 30;
+constexpr std::uint32_t kZoomResetDelayMs = 3000;
+
+}  // namespace
+
+GameScreen::GameScreen(platform::Desktop& desktop, input::MouseInput& mouse,
+                       const ProgramSettings& settings, const MonitorFlags& flags,
+                       WindowId ownWindow)
+    : desktop_(desktop), mouse_(mouse), settings_(settings), flags_(flags), capture_(desktop),
+      ownWindow_(ownWindow) {}
+
+GameScreen::~GameScreen() { capture_.ReleaseSnapshot(); }
+
+Point GameScreen::ClickPoint(int index) const {
+    if (index < 0 || index >= kClickPointCount) return {};
+    return clickPoints_[static_cast<std::size_t>(index)];
+}
+
+void GameScreen::UpdateClickPoints() {
+    const int ox = origin_.x;
+    const int oy = origin_.y;
+    clickPoints_[MoveSpin] = {ox + 313, oy + 134};
+    clickPoints_[MoveBetOne] = {ox + 246, oy + 135};
+    clickPoints_[MoveBetMax] = {ox + 241, oy + 160};
+    clickPoints_[MovePopup] = {ox + 241, oy + 160};
+}
+
+Region GameScreen::SearchRegion(int phase, platform::Size windowSize) const {
+    const int w = windowSize.width;
+    const int h = windowSize.height;
+    switch (phase) {
+        case 1: return {0, 0, w / 2, h / 2};
+        case 2: return {w / 2, 0, w, h / 2};
+        case 3: return {0, h / 2, w / 2, h};
+        case 4: return {w / 2, h / 2, w, h};
+        case 5: return {w / 2 - kStripHalfWidthPx, 0, w / 2 + kStripHalfWidthPx, h};
+        case 6: return {0, h / 2 - kStripHalfWidthPx, w, h / 2 + kStripHalfWidthPx};
+        default:
+            return {lastFoundPoint_.x - kBoxHalfSizePx, lastFoundPoint_.y - kBoxHalfSizePx,
+                    lastFoundPoint_.x + kBoxHalfSizePx, lastFoundPoint_.y + kBoxHalfSizePx};
+    }
+}
+
+void GameScreen::LoseGame() {
+    locateLock_ = false;
+    origin_ = {};
+}
+
+bool GameScreen::Locate() {
+    // While the user holds the primary button nothing is searched or re-checked.
+    if (mouse_.IsPrimaryButtonDown(false)) return locateLock_;
+
+    if (!FindGameWindow()) {
+        LoseGame();
+        return false;
+    }
+
+    const auto info = desktop_.windowInfo(gameWindow_);
+    if (!info) {
+        // The window vanished since it was chosen: nothing to search in.
+        gameWindow_ = kNoWindow;
+        LoseGame();
+        return false;
+    }
+    const platform::Rect rect = info->rect;
+    // A moved window keeps the lock (everything is in window coordinates); a resized one not.
+    if (rect.width() != previousRect_.width() || rect.height() != previousRect_.height()) {
+        locateLock_ = false;
+    }
+    previousRect_ = rect;
+
+    const std::uint32_t now = desktop_.tickCount();
+    if (!zoomClockStarted_) {
+        zoomClockStarted_ = true;
+        zoomClockTick_ = now;
+    }
+    if (gameWindow_ != previousWindow_) {
+        locateLock_ = false;
+        zoomResetPending_ = true;
+        zoomClockTick_ = now;
+    }
+    ResetZoomWhenDue();
+    previousWindow_ = gameWindow_;
+
+    ++searchPhase_;
+    if (searchPhase_ >= kLockedPhase) searchPhase_ = 1;
+    if (locateLock_) searchPhase_ = kLockedPhase;
+    const platform::Size size{rect.width(), rect.height()};
+    const Region region = SearchRegion(searchPhase_, size);
+
+    capture_.SnapshotWindow(gameWindow_);
+    popupLeftThird_ = false;
+
+    if (FindAnchor(capture_, gameWindow_, region, lastFoundPoint_) &&
+        VerifyAnchor(capture_, gameWindow_, lastFoundPoint_)) {
+        popupLeftThird_ = lastFoundPoint_.x < size.width / 3;
+    } else if (!capture_.FindReferenceInRegion(gameWindow_, kFallbackMarkerId, region, 0, lastFoundPoint_)) {
+        LoseGame();
+        return false;
+    }
+
+    origin_ = lastFoundPoint_;
+    UpdateClickPoints();
+    locateLock_ = true;
+    return true;
+}
+
+void GameScreen::ResetZoomWhenDue() {
+    if (!zoomResetPending_) return;
+    if (desktop_.foregroundWindow() != gameWindow_) return;
+    if (static_cast<std::uint32_t>(desktop_.tickCount() - zoomClockTick_) < kZoomResetDelayMs) return;
+    zoomResetPending_ = false;
+    if (IsBrowserWindow(desktop_, gameWindow_)) SendResetZoomKeys();
+}
+
+void GameScreen::SendResetZoomKeys() {
+    // Ctrl+0: the key combination with which the browsers reset the page zoom.
+    desktop_.sendKey(platform::Key::Control, true);
+    desktop_.sendKey(platform::Key::Digit0, true);
+    desktop_.sendKey(platform::Key::Digit0, false);
+    desktop_.sendKey(platform::Key::Control, false);
+}
+
+bool GameScreen::FindGameWindow() {
+    gameWindow_ = kNoWindow;
+    const WindowId desktopWindow = desktop_.desktopWindow();
+
+    if (rememberedGameWindow_ != kNoWindow && rememberedGameWindow_ != desktopWindow &&
+        desktop_.isWindow(rememberedGameWindow_)) {
+        const auto info = desktop_.windowInfo(rememberedGameWindow_);
+        if (info && info->visible && !info->minimised) {
+            gameWindow_ = rememberedGameWindow_;
+            return true;
+        }
+    }
+
+    for (const WindowId candidate : EnumerateCandidateWindows(desktop_)) {
+        if (candidate == ownWindow_ || candidate == desktopWindow) continue;
+        // Only the topmost remaining candidate is examined.
+        gameWindow_ = candidate;
+        const bool originKnown = origin_.x != 0 || origin_.y != 0;
+        if (originKnown && rememberedGameWindow_ == kNoWindow) {
+            // Confirm the candidate: the game's origin on screen must really be covered by it.
+            const Point screenOrigin = WindowPointToScreen(desktop_, candidate, origin_);
+            if (TopLevelAncestor(desktop_, desktop_.windowAtPoint(screenOrigin)) == candidate) {
+                rememberedGameWindow_ = candidate;
+            }
+        }
+        if (originKnown && rememberedGameWindow_ != candidate) {
+            rememberedGameWindow_ = kNoWindow;
+            gameWindow_ = kNoWindow;
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace nebulo::vision

@@ -1,0 +1,186 @@
+// GameScreen's reader: the state string, the bet, the tokens and the pop-up, all cut from the
+// window snapshot of the last look at fixed offsets from the game-area origin.
+
+#include <array>
+#include <climits>
+#include <string>
+
+#include "vision/AnchorTests.h"
+#include "vision/GameScreen.h"
+
+namespace nebulo::vision {
+
+using platform::Point;
+
+namespace {
+
+constexpr Color kBackground = 0x000000;
+
+// Ready marks: reference id and region, origin-relative.
+constexpr int kSpinReadyId = 165;
+constexpr Region kSpinReadyRegion{297, 126, 330, 140};
+constexpr int kBetOneReadyId = 166;
+constexpr Region kBetOneReadyRegion{244, 130, 271, 140};
+constexpr int kBetMaxReadyId = 167;
+constexpr Region kBetMaxReadyRegion{241, 153, 269, 163};
+
+// The pop-up search, origin-relative, and where its button is clicked from the anchor.
+constexpr Region kPopupRegion{-82, -66, 216, 86};
+constexpr int kPopupButtonDxPx = 90;
+
+struct DigitTemplate {
+    int referenceId = 0;
+    int digit = 0;
+};
+constexpr std::array<DigitTemplate, 5> kSmallDigits = {{{169, 1}, {170, 2}, {171, 3}, {172, 4}, {168, 5}}};
+constexpr std::array<DigitTemplate, 10> kLargeDigits = {{{174, 0}, {175, 1}, {176, 2}, {177, 3}, {173, 4},
+                                                         {179, 5}, {180, 6}, {181, 7}, {182, 8}, {178, 9}}};
+
+Region Moved(const Region& r, Point by) {
+    return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
+}
+
+template <std::size_t N>
+int RecognizeDigit(const Bitmap& cell, Color key, Color background, int tolerance,
+                   const std::array<DigitTemplate, N>& templates) {
+    Bitmap binarised;
+    if (!Binarize(cell, key, background, tolerance, binarised)) return -1;
+    for (const DigitTemplate& t : templates) {
+        if (FindReferenceInImage(binarised, t.referenceId)) return t.digit;
+    }
+    return -1;
+}
+
+// value * 10 + digit, held at INT_MAX instead of overflowing on a strip of many digits.
+int AppendDigit(int value, int digit) {
+    if (value > (INT_MAX - digit) / 10) return INT_MAX;
+    return value * 10 + digit;
+}
+
+}  // namespace
+
+// One strip of digits: where it is (origin-relative), how it is binarised, the cell size,
+// the step after a digit and the recogniser.
+struct GameScreen::DigitStrip {
+    Region region;
+    Color key = 0;
+    int tolerance = 0;
+    int cellWidth = 0;
+    int cellHeight = 0;
+    int step = 0;
+    int (*recognise)(const Bitmap&, Color, Color, int) = nullptr;
+};
+
+bool GameScreen::IsLocated() const {
+    return gameWindow_ != platform::kNoWindow && origin_.x != 0 && origin_.y != 0;
+}
+
+bool GameScreen::IsGameForeground() {
+    return IsLocated() && desktop_.foregroundWindow() == gameWindow_;
+}
+
+void GameScreen::BringGameToFront() {
+    // The window manager may refuse; the next keep-in-front tick asks again.
+    desktop_.setForegroundWindow(gameWindow_);
+}
+
+GameState GameScreen::ReadState() {
+    if (!Locate()) return NoGameState();
+    if (!stateRemembered_) {
+        stateRemembered_ = true;
+        rememberedState_ = NoGameState();
+    }
+    // While the user holds the button the game is not read: the last look stands.
+    if (mouse_.IsPrimaryButtonDown(false)) return rememberedState_;
+
+    GameState state(kGameStateLength, '.');
+    state[0] = TestReadyMark(kSpinReadyId, kSpinReadyRegion);
+    state[1] = TestReadyMark(kBetOneReadyId, kBetOneReadyRegion);
+    state[2] = TestReadyMark(kBetMaxReadyId, kBetMaxReadyRegion);
+    state[3] = std::to_string(ReadBet()).front();
+    state[4] = DetectPopup();
+    rememberedState_ = state;
+    return rememberedState_;
+}
+
+char GameScreen::TestReadyMark(int referenceId, const Region& originRelative) {
+    Point found;
+    return capture_.FindReferenceInRegion(gameWindow_, referenceId, Moved(originRelative, origin_), 0, found)
+               ? 'X'
+               : '.';
+}
+
+int GameScreen::ReadBet() {
+    static const DigitStrip kBetStrip{{85, 128, 101, 136}, 0xE3FFFF, 70, 8, 10, 1, &RecognizeSmallDigit};
+    return ReadDigitStrip(kBetStrip);
+}
+
+int GameScreen::ReadTokens() {
+    static const DigitStrip kTokenStrip{{-151, -6, -28, 10}, 0xFFFFFF, 0, 14, 18, 6, &RecognizeLargeDigit};
+    return ReadDigitStrip(kTokenStrip);
+}
+
+int GameScreen::ReadDigitStrip(const DigitStrip& strip) {
+    if (!IsLocated()) return 0;
+    const Region region = Moved(strip.region, origin_);  // window coordinates
+    Bitmap binarised;
+    Binarize(capture_.CaptureRegion(gameWindow_, region), strip.key, kBackground, strip.tolerance, binarised);
+
+    int value = 0;
+    int start = 0;
+    for (;;) {
+        const int c = FindDigitColumn(binarised, region, start, strip.key);
+        if (c < 0) break;
+        // The cell comes from the snapshot with its own colours, not from the binarised strip.
+        const Region cell{region.left + c, region.top, region.left + c + strip.cellWidth - 1,
+                          region.top + strip.cellHeight - 1};
+        const int digit = strip.recognise(capture_.CaptureRegion(gameWindow_, cell), strip.key, kBackground,
+                                          strip.tolerance);
+        if (digit >= 0) value = AppendDigit(value, digit);
+        start = c + strip.step;
+    }
+    return value;
+}
+
+int GameScreen::FindDigitColumn(const Bitmap& strip, const Region& stripRegion, int startColumn, Color key) {
+    // One less than the strip's width and height: the last column and row are not examined.
+    const int columns = stripRegion.right - stripRegion.left;
+    const int rows = stripRegion.bottom - stripRegion.top;
+    const auto lit = [&](int x) {
+        if (x < 0 || x >= strip.width) return false;
+        for (int y = 0; y < rows && y < strip.height; ++y) {
+            if (strip.at(x, y) == key) return true;
+        }
+        return false;
+    };
+    bool searching = false;
+    for (int x = startColumn < 0 ? 0 : startColumn; x < columns; ++x) {
+        if (!searching) {
+            // Skip to the first unlit column: a digit counts only after a gap.
+            if (!lit(x)) searching = true;
+            continue;
+        }
+        if (lit(x)) return x - 1;
+    }
+    return -1;
+}
+
+int GameScreen::RecognizeSmallDigit(const Bitmap& cell, Color key, Color background, int tolerance) {
+    return RecognizeDigit(cell, key, background, tolerance, kSmallDigits);
+}
+
+int GameScreen::RecognizeLargeDigit(const Bitmap& cell, Color key, Color background, int tolerance) {
+    return RecognizeDigit(cell, key, background, tolerance, kLargeDigits);
+}
+
+char GameScreen::DetectPopup() {
+    Point anchor;
+    if (FindAnchor(capture_, gameWindow_, Moved(kPopupRegion, origin_), anchor) &&
+        VerifyAnchor(capture_, gameWindow_, anchor)) {
+        clickPoints_[MovePopup] = {anchor.x + kPopupButtonDxPx, anchor.y};
+        return 'X';
+    }
+    return '.';
+}
+
+}  // namespace nebulo::vision
