@@ -257,7 +257,7 @@ void X11Desktop::movePointer(Point screen) {
 }
 
 void X11Desktop::sendButton(MouseButton physical, bool press) {
-    // XTest buttons are physical: the server applies the pointer mapping to them.
+    // XTest buttons are physical buttons: the server applies the pointer mapping to them.
     XTestFakeButtonEvent(display_, coreButtonOf(physical), press ? True : False, CurrentTime);
     XSync(display_, False);
 }

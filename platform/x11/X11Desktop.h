@@ -73,7 +73,8 @@ private:
     X11Desktop(Display* display, Options options);
     // X server time from a property change on our own window, for activation requests.
     Time serverTime();
-    // The core button number that the physical button is, and the logical button it acts as.
+    // The logical button that a physical core button (1 left, 2 middle, 3 right) acts as
+    // under the pointer mapping; 0 when the mapping disables it.
     unsigned int logicalButton(unsigned int physicalButton);
 
     Display* display_;

@@ -164,6 +164,7 @@ void TestWindow::destroy() {
     XSync(client_.display(), False);
     client_.windows_.erase(window_);
     window_ = None;
+    mapped_ = false;
     exposed_ = false;
 }
 
@@ -193,7 +194,11 @@ void TestWindow::handle(const XEvent& event) {
                 exposed_ = true;
             }
             break;
+        case MapNotify:
+            mapped_ = true;
+            break;
         case UnmapNotify:
+            mapped_ = false;
             exposed_ = false;
             break;
         case ButtonPress:

@@ -54,18 +54,18 @@ private:
 };
 
 struct TestWindowOptions {
-    std::string title;
+    std::string title{};
     std::string instanceName = "nebulo-test";  // WM_CLASS instance
     std::string className = "NebuloTest";      // WM_CLASS class
     // Where the client area goes, root coordinates (a window manager adds its frame around
     // it and may place it elsewhere: read the real rectangle back through the desktop).
     platform::Rect rect{100, 100, 600, 500};
-    std::string windowType;  // e.g. "_NET_WM_WINDOW_TYPE_DIALOG"; empty sets none
+    std::string windowType{};  // e.g. "_NET_WM_WINDOW_TYPE_DIALOG"; empty sets none
     Window transientFor = None;
     bool overrideRedirect = false;
     std::uint32_t fill = 0x808080;  // 0xRRGGBB
     // Colour of each pixel (window coordinates); when set it replaces the fill.
-    std::function<std::uint32_t(int x, int y)> pattern;
+    std::function<std::uint32_t(int x, int y)> pattern{};
     bool mapped = true;
 };
 
@@ -98,7 +98,10 @@ public:
     // Gives the window the input focus directly (without a window manager).
     void focus();
 
-    // Painted since it was last mapped (an Expose came and was answered).
+    // Mapped (MapNotify came) and not unmapped since.
+    bool isMapped() const { return mapped_; }
+    // Painted since it was last mapped (an Expose came and was answered). A window that is
+    // wholly covered gets no Expose.
     bool isExposed() const { return exposed_; }
     bool isDestroyed() const { return window_ == None; }
     const std::vector<ButtonEventRecord>& buttonEvents() const { return buttons_; }
@@ -117,6 +120,7 @@ private:
     std::uint32_t fill_ = 0;
     XImage* patternImage_ = nullptr;
     GC gc_ = nullptr;
+    bool mapped_ = false;
     bool exposed_ = false;
     std::vector<ButtonEventRecord> buttons_;
     std::vector<KeyEventRecord> keys_;

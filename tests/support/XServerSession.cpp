@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -104,6 +105,37 @@ bool windowManagerRunning(Display* display) {
     platform::x11::XErrorTrap trap(display);
     const Window self = readWindow(checkWindow);
     return !trap.failed() && self == checkWindow;
+}
+
+// True once the window manager has taken a probe window into its care (set WM_STATE on it).
+// A manager announces itself before it handles requests, and a map request that arrives in
+// that gap can be lost: so the probe is mapped again after each quiet second.
+bool windowManagerManagesWindows(Display* display, Clock::time_point deadline) {
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10,
+                                             0, 0, 0);
+    bool managed = false;
+    while (!managed && Clock::now() < deadline) {
+        XUnmapWindow(display, probe);
+        XMapWindow(display, probe);
+        XSync(display, False);
+        const auto retryAt = std::min(deadline, Clock::now() + std::chrono::seconds(1));
+        while (!managed && Clock::now() < retryAt) {
+            Atom type = None;
+            int format = 0;
+            unsigned long count = 0;
+            unsigned long after = 0;
+            unsigned char* data = nullptr;
+            managed = XGetWindowProperty(display, probe, wmState, 0, 2, False, wmState, &type,
+                                         &format, &count, &after, &data) == Success &&
+                      type == wmState;
+            if (data != nullptr) XFree(data);
+            if (!managed) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    XDestroyWindow(display, probe);
+    XSync(display, False);
+    return managed;
 }
 
 }  // namespace
@@ -199,6 +231,7 @@ bool XServerSession::launchWindowManager(const Options& options, std::string* er
         running = windowManagerRunning(display);
         if (!running) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    running = running && windowManagerManagesWindows(display, deadline);
     platform::x11::unregisterDisplay(display);
     XCloseDisplay(display);
     if (!running) {
