@@ -95,7 +95,7 @@ void DrawGame(platform::Image& window, platform::Point origin) {
     Fill(window, ox - 160, oy - 70, ox + 420, oy + 220, rgb(0x3A, 0x22, 0x10));
     Fill(window, ox + 35, oy - 8, ox + 140, oy + 10, rgb(0x21, 0x21, 0x21));
     Fill(window, ox + 20, oy + 12, ox + 30, oy + 28, rgb(0xFF, 0x96, 0x00));
-    Paste(window, vision::LoadReferenceBitmap(996), ox - 3, oy - 12);  // centred on the origin
+    Paste(window, vision::LoadReferenceBitmap(998), ox - 3, oy - 11);  // centred on the origin
 
     // Ready marks: spin and Bet Max ready, Bet One not.
     Fill(window, ox + 241, oy + 126, ox + 330, oy + 163, rgb(0xCC, 0x99, 0x33));

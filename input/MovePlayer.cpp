@@ -3,11 +3,20 @@
 
 #include "vision/GameScreen.h"
 
+#include <algorithm>
+
 namespace nebulo::vision {
 
 namespace {
 
 constexpr std::uint32_t kPauseMsPerSpeedStep = 100;
+
+// PlaySpeed x 100 ms; a speed outside the settings' range cannot make the pause negative or
+// wrap around.
+std::uint32_t PauseMs(int playSpeed) {
+    const std::int64_t pause_ms = std::clamp<std::int64_t>(playSpeed, 0, 1'000'000) * kPauseMsPerSpeedStep;
+    return static_cast<std::uint32_t>(pause_ms);
+}
 
 bool IsClickableMove(std::int32_t code) {
     return code == MoveSpin || code == MoveBetOne || code == MoveBetMax || code == MovePopup;
@@ -32,8 +41,7 @@ bool GameScreen::PlayMoves(const MoveList& moves) {
         }
 
         if (i + 1 < moves.size()) {
-            const int speed = settings_.PlaySpeed > 0 ? settings_.PlaySpeed : 0;
-            mouse_.WaitPumping(static_cast<std::uint32_t>(speed) * kPauseMsPerSpeedStep);
+            mouse_.WaitPumping(PauseMs(settings_.PlaySpeed));
         }
         if (i == 0 && flags_.hintPlay) break;
     }

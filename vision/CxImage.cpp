@@ -60,10 +60,17 @@ CxImage::CxImage(std::uint32_t imageType) : imageType_(imageType) {
 
 CxImage::~CxImage() { Release(); }
 
+// Back to the constructed state, so an empty image reports a size of 0 x 0.
 bool CxImage::Release() {
     block_.reset();
     blockSize_ = 0;
     firstRow_ = nullptr;
+    stride_ = 0;
+    const std::int32_t pels_per_meter = header_.biXPelsPerMeter;
+    header_ = BITMAPINFOHEADER{};
+    header_.biXPelsPerMeter = pels_per_meter;
+    header_.biYPelsPerMeter = pels_per_meter;
+    nearest_.valid = false;
     return true;
 }
 
@@ -107,12 +114,12 @@ std::uint8_t* CxImage::Create(std::uint32_t width, std::uint32_t height,
     header_.biClrUsed = palette_count;
     header_.biClrImportant = 0;
 
-    std::memset(block.get() + kHeaderBytes, 0, 4u * palette_count);
+    // Colour table and rows start zeroed, so a block never holds stale memory.
+    std::memset(block.get() + kHeaderBytes, 0, block_bytes - kHeaderBytes);
     StoreHeader(header_, block.get());
     block_ = std::move(block);
     blockSize_ = block_bytes;
     firstRow_ = block_.get() + kHeaderBytes + 4u * palette_count;
-    nearest_.valid = false;
     return block_.get();
 }
 

@@ -22,10 +22,10 @@ public:
     CxImage(const CxImage&) = delete;
     CxImage& operator=(const CxImage&) = delete;
 
-    // Frees the block if there is one.
+    // Frees the block if there is one; the image is empty (0 x 0) afterwards.
     bool Release();
     // Allocates a picture of the given size; the requested depth is rounded up to 1, 4, 8 or
-    // 24 bits. The colour table is zeroed, the pixel rows are left for the caller to fill.
+    // 24 bits. The colour table and the pixel rows start zeroed.
     // Returns the block's address, or nullptr (with LastError set) on failure.
     std::uint8_t* Create(std::uint32_t width, std::uint32_t height, std::uint32_t bitsPerPixel,
                          std::uint32_t imageType);

@@ -93,6 +93,7 @@ TEST(MovePlayer, ClicksPausesAndStops) {
          [](PlayerHarness& h) { h.desk.after(300, [&h] { h.settings.PlaySpeed = 2; }); }, {1, 1, 0}, {700, 200}, 0},
         {"autoplay off", {1, 1, 0}, false, [](PlayerHarness& h) { h.flags.autoPlay = false; }, {}, {}, 0},
         {"an empty list", {}, false, nothing, {}, {}, 0},
+        {"a code that names no click point is skipped", {3, 0}, false, nothing, {0}, {}, 0},
     };
     for (const Case& c : cases) {
         PlayerHarness h;

@@ -84,10 +84,13 @@ TEST(CxImageCreate, ReportsFailuresWithTheirTexts) {
     EXPECT_EQ(image.Create(5, 0, 24, 0), nullptr);
     EXPECT_EQ(image.Block(), nullptr);
 
+    ASSERT_NE(image.Create(4, 4, 8, 0), nullptr);
     EXPECT_EQ(image.Create(0x80000000u, 0x80000000u, 24, 0), nullptr);
     EXPECT_EQ(image.LastError(), "CxImage::Create can't allocate memory");
     EXPECT_EQ(image.Block(), nullptr);
     EXPECT_EQ(image.PixelRow(0), nullptr);
+    EXPECT_EQ(image.Width(), 0u);  // a failed Create leaves the image empty
+    EXPECT_FALSE(image.HasPalette());
 }
 
 TEST(CxImageResolution, ConvertsDotsPerInchToPixelsPerMetre) {
