@@ -1,6 +1,7 @@
 #include "vision/ImageSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "vision/ColorMatch.h"
@@ -47,7 +48,7 @@ bool PassesPrefilter(const Prefilter& filter, const std::uint32_t* candidate) {
 int FirstVerified(unsigned mask, int start, const PixelView& haystack, const PixelView& needle, int ty,
                   int tolerance) {
     for (; mask != 0; mask &= mask - 1) {
-        const int tx = start + __builtin_ctz(mask);
+        const int tx = start + std::countr_zero(mask);
         if (MatchesAt(haystack, needle, tx, ty, tolerance)) return tx;
     }
     return -1;
