@@ -1,0 +1,293 @@
+#include "platform/x11/X11Desktop.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <array>
+#include <ctime>
+#include <thread>
+
+#include "platform/x11/SessionType.h"
+#include "platform/x11/XErrorTrap.h"
+#include "platform/x11/XProperty.h"
+
+namespace nebulo::platform::x11 {
+namespace {
+
+// _NET_ACTIVE_WINDOW source indication: a pager or similar tool acting for the user, which
+// window managers honour without focus-stealing prevention.
+constexpr long kActivationSourcePager = 2;
+
+unsigned int coreButtonOf(MouseButton physical) {
+    switch (physical) {
+        case MouseButton::Left: return 1;
+        case MouseButton::Middle: return 2;
+        case MouseButton::Right: return 3;
+    }
+    return 1;
+}
+
+unsigned int buttonMaskOf(unsigned int logicalButton) {
+    switch (logicalButton) {
+        case 1: return Button1Mask;
+        case 2: return Button2Mask;
+        case 3: return Button3Mask;
+        case 4: return Button4Mask;
+        case 5: return Button5Mask;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<X11Desktop> X11Desktop::open(Options options, std::string* error) {
+    warnOnceIfWaylandSession();
+    const char* name = options.displayName.empty() ? nullptr : options.displayName.c_str();
+    Display* display = XOpenDisplay(name);
+    if (display == nullptr) {
+        if (error != nullptr) {
+            const char* shown = XDisplayName(name);
+            *error = std::string("cannot open the X display \"") + (shown ? shown : "") + "\"";
+        }
+        return nullptr;
+    }
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = 0;
+    int minor = 0;
+    if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
+        if (error != nullptr) {
+            *error = std::string("the X display \"") + DisplayString(display) +
+                     "\" lacks the XTEST extension needed to click";
+        }
+        XCloseDisplay(display);
+        return nullptr;
+    }
+    return std::unique_ptr<X11Desktop>(new X11Desktop(display, std::move(options)));
+}
+
+X11Desktop::X11Desktop(Display* display, Options options)
+    : display_(display),
+      atoms_((registerDisplay(display), XAtoms::intern(display))),
+      dispatcher_(std::move(options.dispatcher)),
+      tree_(display_, atoms_),
+      capture_(std::make_unique<XScreenCapture>(display_, options.captureMethod)) {
+    // An unmapped, unmanaged window of our own whose property changes tell the server time.
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.event_mask = PropertyChangeMask;
+    timestampWindow_ = XCreateWindow(display_, tree_.root(), -10, -10, 1, 1, 0, CopyFromParent,
+                                     InputOnly, CopyFromParent, CWOverrideRedirect | CWEventMask,
+                                     &attributes);
+    // Injected input must not be held back by another client's server grab.
+    XTestGrabControl(display_, True);
+    XSync(display_, False);
+}
+
+X11Desktop::~X11Desktop() {
+    capture_.reset();  // detaches the shared segment while the connection is open
+    if (timestampWindow_ != None) XDestroyWindow(display_, timestampWindow_);
+    XSync(display_, False);
+    unregisterDisplay(display_);
+    XCloseDisplay(display_);
+}
+
+// --- Windows ---------------------------------------------------------------------------
+
+std::vector<WindowId> X11Desktop::topLevelWindows() {
+    std::vector<WindowId> ids;
+    for (Window window : tree_.topLevelClients()) {
+        if (window != timestampWindow_) ids.push_back(window);
+    }
+    return ids;
+}
+
+std::optional<WindowInfo> X11Desktop::windowInfo(WindowId window) {
+    return tree_.info(static_cast<Window>(window));
+}
+
+bool X11Desktop::isWindow(WindowId window) { return tree_.exists(static_cast<Window>(window)); }
+
+WindowId X11Desktop::parentOrOwner(WindowId window) {
+    return tree_.parentOrOwner(static_cast<Window>(window));
+}
+
+WindowId X11Desktop::windowAtPoint(Point screen) { return tree_.windowAt(screen.x, screen.y); }
+
+std::vector<std::pair<WindowId, std::string>> X11Desktop::descendantTitles(WindowId window) {
+    std::vector<std::pair<WindowId, std::string>> result;
+    for (auto& [child, title] : tree_.descendantTitles(static_cast<Window>(window))) {
+        result.emplace_back(child, std::move(title));
+    }
+    return result;
+}
+
+WindowId X11Desktop::desktopWindow() { return tree_.root(); }
+
+bool X11Desktop::windowManagerActivates() {
+    return tree_.windowManagerSupports(atoms_.netActiveWindow);
+}
+
+WindowId X11Desktop::foregroundWindow() {
+    Window focused = None;
+    if (windowManagerActivates()) {
+        const auto active = readCardinal(display_, tree_.root(), atoms_.netActiveWindow, XA_WINDOW);
+        if (!active) return kNoWindow;
+        focused = static_cast<Window>(*active);
+    } else {
+        int revertTo = 0;
+        XGetInputFocus(display_, &focused, &revertTo);
+    }
+    if (focused == None || focused == PointerRoot || focused == tree_.root()) return kNoWindow;
+    const Window client = tree_.placementOf(focused).client;
+    return client == tree_.root() ? kNoWindow : client;
+}
+
+Time X11Desktop::serverTime() {
+    if (timestampWindow_ == None) return CurrentTime;
+    XChangeProperty(display_, timestampWindow_, atoms_.timestampProbe, XA_CARDINAL, 32,
+                    PropModeAppend, nullptr, 0);
+    XEvent event{};
+    XWindowEvent(display_, timestampWindow_, PropertyChangeMask, &event);
+    return event.xproperty.time;
+}
+
+bool X11Desktop::setForegroundWindow(WindowId window) {
+    const Window client = tree_.placementOf(static_cast<Window>(window)).client;
+    if (client == None || client == tree_.root()) return false;
+    if (windowManagerActivates()) {
+        const auto active = readCardinal(display_, tree_.root(), atoms_.netActiveWindow, XA_WINDOW);
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = client;
+        event.xclient.message_type = atoms_.netActiveWindow;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = kActivationSourcePager;
+        event.xclient.data.l[1] = static_cast<long>(serverTime());
+        event.xclient.data.l[2] = active ? static_cast<long>(*active) : 0;
+        XErrorTrap trap(display_);
+        XSendEvent(display_, tree_.root(), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        return !trap.failed();
+    }
+    // No window manager to ask: raise the top-level window and give it the focus ourselves.
+    const Window topLevel = tree_.rootChildOf(client);  // the frame of a non-EWMH manager
+    XErrorTrap trap(display_);
+    XRaiseWindow(display_, topLevel != None ? topLevel : client);
+    XSetInputFocus(display_, client, RevertToParent, CurrentTime);
+    return !trap.failed();
+}
+
+// --- Screen ----------------------------------------------------------------------------
+
+Size X11Desktop::screenSize() {
+    XErrorTrap trap(display_);
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display_, tree_.root(), &attributes) == 0) return {};
+    return Size{attributes.width, attributes.height};
+}
+
+Image X11Desktop::captureScreen(Point topLeft, Size size) {
+    return capture_->capture(topLeft, size);
+}
+
+bool X11Desktop::capturesWithSharedMemory() const {
+    return capture_->method() == XScreenCapture::Method::SharedMemory;
+}
+
+// --- Pointer and keyboard state ----------------------------------------------------------
+
+Point X11Desktop::pointerPosition() {
+    Window rootReturn = None;
+    Window child = None;
+    int rootX = 0;
+    int rootY = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int mask = 0;
+    XQueryPointer(display_, tree_.root(), &rootReturn, &child, &rootX, &rootY, &x, &y, &mask);
+    return Point{rootX, rootY};
+}
+
+unsigned int X11Desktop::logicalButton(unsigned int physicalButton) {
+    std::array<unsigned char, 256> map{};
+    const int count = XGetPointerMapping(display_, map.data(), static_cast<int>(map.size()));
+    if (physicalButton == 0 || static_cast<int>(physicalButton) > count) return physicalButton;
+    return map[physicalButton - 1];
+}
+
+bool X11Desktop::isButtonDown(MouseButton physical) {
+    Window rootReturn = None;
+    Window child = None;
+    int rootX = 0;
+    int rootY = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int mask = 0;
+    XQueryPointer(display_, tree_.root(), &rootReturn, &child, &rootX, &rootY, &x, &y, &mask);
+    // The state mask speaks of logical buttons; the physical button acts as the one the
+    // pointer mapping assigns it.
+    return (mask & buttonMaskOf(logicalButton(coreButtonOf(physical)))) != 0;
+}
+
+bool X11Desktop::isCtrlDown() {
+    std::array<char, 32> keys{};
+    XQueryKeymap(display_, keys.data());
+    for (KeySym symbol : {XK_Control_L, XK_Control_R}) {
+        const KeyCode code = XKeysymToKeycode(display_, symbol);
+        if (code != 0 && (static_cast<unsigned char>(keys[code / 8]) & (1u << (code % 8))) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool X11Desktop::buttonsSwapped() {
+    // Swapped when the physical left button acts as the right one.
+    return logicalButton(1) == 3;
+}
+
+// --- Injected input ----------------------------------------------------------------------
+
+void X11Desktop::movePointer(Point screen) {
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), screen.x, screen.y, CurrentTime);
+    XSync(display_, False);
+}
+
+void X11Desktop::sendButton(MouseButton physical, bool press) {
+    // XTest buttons are physical buttons: the server applies the pointer mapping to them.
+    XTestFakeButtonEvent(display_, coreButtonOf(physical), press ? True : False, CurrentTime);
+    XSync(display_, False);
+}
+
+void X11Desktop::sendKey(Key key, bool press) {
+    const KeySym symbol = key == Key::Control ? XK_Control_L : XK_0;
+    const KeyCode code = XKeysymToKeycode(display_, symbol);
+    if (code == 0) return;  // the keyboard map has no such key
+    XTestFakeKeyEvent(display_, code, press ? True : False, CurrentTime);
+    XSync(display_, False);
+}
+
+// --- Time and events ---------------------------------------------------------------------
+
+std::uint32_t X11Desktop::tickCount() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const auto ms = static_cast<std::uint64_t>(now.tv_sec) * 1000u +
+                    static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
+    return static_cast<std::uint32_t>(ms);  // wraps like a 32-bit tick count
+}
+
+std::chrono::system_clock::time_point X11Desktop::now() { return std::chrono::system_clock::now(); }
+
+void X11Desktop::sleepMs(std::uint32_t ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void X11Desktop::dispatchEvents() {
+    if (dispatcher_) dispatcher_();
+}
+
+}  // namespace nebulo::platform::x11

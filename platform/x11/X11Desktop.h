@@ -1,0 +1,88 @@
+#pragma once
+// The desktop seam on a real X11 display: Xlib for windows, MIT-SHM (or XGetImage) for
+// capture, XTest for injected input. Owns its own Display connection. A window that vanishes
+// between two calls is an ordinary answer (not a window, nullopt, empty), never an error
+// that ends the program; a lost connection ends it with a message (see XErrorTrap.h).
+
+#include <X11/Xlib.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Desktop.h"
+#include "platform/x11/X11WindowTree.h"
+#include "platform/x11/XAtoms.h"
+#include "platform/x11/XScreenCapture.h"
+
+namespace nebulo::platform::x11 {
+
+class X11Desktop final : public Desktop {
+public:
+    // Called by dispatchEvents(): the application passes its event loop's dispatch (Qt's
+    // processEvents, say). Empty: dispatchEvents() does nothing.
+    using EventDispatcher = std::function<void()>;
+
+    struct Options {
+        std::string displayName;  // empty: $DISPLAY
+        EventDispatcher dispatcher;
+        XScreenCapture::Method captureMethod = XScreenCapture::Method::SharedMemory;
+    };
+
+    // Opens the display. nullptr when it cannot be opened or lacks the XTest extension; the
+    // reason then goes to *error (when given). Warns once on stderr in a Wayland session.
+    static std::unique_ptr<X11Desktop> open(Options options, std::string* error = nullptr);
+    ~X11Desktop() override;
+
+    std::vector<WindowId> topLevelWindows() override;
+    std::optional<WindowInfo> windowInfo(WindowId window) override;
+    bool isWindow(WindowId window) override;
+    WindowId parentOrOwner(WindowId window) override;
+    WindowId windowAtPoint(Point screen) override;
+    std::vector<std::pair<WindowId, std::string>> descendantTitles(WindowId window) override;
+    WindowId desktopWindow() override;
+    WindowId foregroundWindow() override;
+    bool setForegroundWindow(WindowId window) override;
+
+    Size screenSize() override;
+    Image captureScreen(Point topLeft, Size size) override;
+
+    Point pointerPosition() override;
+    bool isButtonDown(MouseButton physical) override;
+    bool isCtrlDown() override;
+    bool buttonsSwapped() override;
+
+    void movePointer(Point screen) override;
+    void sendButton(MouseButton physical, bool press) override;
+    void sendKey(Key key, bool press) override;
+
+    std::uint32_t tickCount() override;
+    std::chrono::system_clock::time_point now() override;
+    void sleepMs(std::uint32_t ms) override;
+    void dispatchEvents() override;
+
+    // The connection, for callers that need the same display (tests, diagnostics).
+    Display* display() const { return display_; }
+    // Whether captures currently go through shared memory.
+    bool capturesWithSharedMemory() const;
+    // Whether a running EWMH window manager handles activation (_NET_ACTIVE_WINDOW);
+    // without one, setForegroundWindow raises the window and gives it the input focus.
+    bool windowManagerActivates();
+
+private:
+    X11Desktop(Display* display, Options options);
+    // X server time from a property change on our own window, for activation requests.
+    Time serverTime();
+    // The logical button that a physical core button (1 left, 2 middle, 3 right) acts as
+    // under the pointer mapping; 0 when the mapping disables it.
+    unsigned int logicalButton(unsigned int physicalButton);
+
+    Display* display_;
+    XAtoms atoms_;
+    EventDispatcher dispatcher_;
+    X11WindowTree tree_;
+    std::unique_ptr<XScreenCapture> capture_;
+    Window timestampWindow_ = None;
+};
+
+}  // namespace nebulo::platform::x11

@@ -1,0 +1,77 @@
+#pragma once
+// Questions about the window tree of one X display, asked the way the window finder needs
+// them: top-level client windows topmost first, their properties, and the mapping of window
+// manager frames (and their decorations) to the client windows inside them.
+//
+// Vocabulary: a "client" is an application's top-level window. With a reparenting window
+// manager it lives inside a "frame" (a child of the root) and carries WM_STATE; without a
+// window manager it is a child of the root itself. Every call tolerates windows that vanish
+// meanwhile: they read as absent.
+
+#include <X11/Xlib.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Desktop.h"
+#include "platform/x11/XAtoms.h"
+
+namespace nebulo::platform::x11 {
+
+class X11WindowTree {
+public:
+    X11WindowTree(Display* display, const XAtoms& atoms);
+
+    Window root() const { return root_; }
+
+    // Whether a running EWMH window manager announces the feature in _NET_SUPPORTED (a stale
+    // _NET_SUPPORTING_WM_CHECK left by a window manager that ended counts as none).
+    bool windowManagerSupports(Atom feature);
+
+    // Top-level client windows, topmost first. Override-redirect windows are never listed.
+    std::vector<Window> topLevelClients();
+
+    // Where a window sits: the client it belongs to, and whether the window is that client or
+    // inside it (false for a frame or a frame's decoration). client is None when the window
+    // is gone; the root maps to itself.
+    struct Placement {
+        Window client = None;
+        bool insideClient = false;
+    };
+    Placement placementOf(Window window);
+
+    bool exists(Window window);
+    // The child of the root that holds the window (the window itself when it is one);
+    // None when gone.
+    Window rootChildOf(Window window);
+    std::optional<WindowInfo> info(Window window);
+    // Parent of a window inside a client; owner (WM_TRANSIENT_FOR) or the root for a client;
+    // the client for a frame or decoration; None for the root and for vanished windows.
+    Window parentOrOwner(Window window);
+    // Deepest mapped window at a screen point, frames and decorations reported as their
+    // client; None off the screen.
+    Window windowAt(int screenX, int screenY);
+    // Descendants depth first, topmost sibling first, each with its title.
+    std::vector<std::pair<Window, std::string>> descendantTitles(Window window);
+    // _NET_WM_NAME (UTF-8), else WM_NAME converted to UTF-8; empty when none.
+    std::string title(Window window);
+
+private:
+    bool hasWmState(Window window);
+    std::optional<std::uint32_t> wmStateValue(Window window);
+    // Breadth first below the window for a client (a window with WM_STATE).
+    Window findClientBelow(Window window);
+    // The window and its ancestors up to (not including) the root; empty when gone.
+    std::vector<Window> ancestry(Window window);
+    WindowKind kindOf(Window window, const XWindowAttributes& attributes);
+    Window transientFor(Window window);
+    Rect outerRect(Window window, const XWindowAttributes& attributes, bool isClient);
+
+    Display* display_;
+    const XAtoms& atoms_;
+    Window root_;
+};
+
+}  // namespace nebulo::platform::x11

@@ -1,0 +1,107 @@
+#include "platform/x11/XProperty.h"
+
+#include <X11/Xatom.h>
+
+#include "platform/x11/XErrorTrap.h"
+
+namespace nebulo::platform::x11 {
+namespace {
+// Upper bound of one property read, in 32-bit units (64 MiB): more is never a window property
+// we need and would only come from a hostile client.
+constexpr long kMaxPropertyLength32 = 16L * 1024 * 1024;
+}  // namespace
+
+std::optional<PropertyValue> readProperty(Display* display, Window window, Atom property,
+                                          Atom expectedType, int expectedFormat) {
+    if (window == None || property == None) return std::nullopt;
+    XErrorTrap trap(display);
+    Atom actualType = None;
+    int actualFormat = 0;
+    unsigned long itemCount = 0;
+    unsigned long bytesAfter = 0;
+    unsigned char* raw = nullptr;
+    const int status = XGetWindowProperty(display, window, property, 0, kMaxPropertyLength32,
+                                          False, expectedType, &actualType, &actualFormat,
+                                          &itemCount, &bytesAfter, &raw);
+    XUniquePtr<unsigned char> data(raw);
+    if (status != Success || trap.failedWithoutSync() || actualType == None) return std::nullopt;
+    if (expectedType != AnyPropertyType && actualType != expectedType) return std::nullopt;
+    if (actualFormat != expectedFormat) return std::nullopt;
+    if (itemCount > 0 && data == nullptr) return std::nullopt;
+
+    PropertyValue value;
+    value.type = actualType;
+    value.format = actualFormat;
+    switch (actualFormat) {
+        case 8:
+            value.bytes.assign(reinterpret_cast<const char*>(data.get()), itemCount);
+            break;
+        case 16: {
+            const auto* shorts = reinterpret_cast<const unsigned short*>(data.get());
+            value.items.assign(shorts, shorts + itemCount);
+            break;
+        }
+        case 32: {
+            // Xlib hands format-32 data out as an array of C long.
+            const auto* longs = reinterpret_cast<const unsigned long*>(data.get());
+            value.items.reserve(itemCount);
+            for (unsigned long i = 0; i < itemCount; ++i) {
+                value.items.push_back(static_cast<std::uint32_t>(longs[i]));
+            }
+            break;
+        }
+        default:
+            return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::vector<std::uint32_t>> readCardinals(Display* display, Window window,
+                                                        Atom property, Atom type) {
+    auto value = readProperty(display, window, property, type, 32);
+    if (!value) return std::nullopt;
+    return std::move(value->items);
+}
+
+std::optional<std::uint32_t> readCardinal(Display* display, Window window, Atom property,
+                                          Atom type) {
+    auto items = readCardinals(display, window, property, type);
+    if (!items || items->empty()) return std::nullopt;
+    return items->front();
+}
+
+std::optional<std::string> readText(Display* display, Window window, Atom property, Atom type) {
+    auto value = readProperty(display, window, property, type, 8);
+    if (!value) return std::nullopt;
+    return std::move(value->bytes);
+}
+
+std::vector<Window> queryChildren(Display* display, Window window) {
+    std::vector<Window> children;
+    if (window == None) return children;
+    XErrorTrap trap(display);
+    Window root = None;
+    Window parent = None;
+    Window* raw = nullptr;
+    unsigned int count = 0;
+    const Status ok = XQueryTree(display, window, &root, &parent, &raw, &count);
+    XUniquePtr<Window> list(raw);
+    if (ok == 0 || trap.failedWithoutSync() || list == nullptr) return children;
+    children.assign(list.get(), list.get() + count);
+    return children;
+}
+
+Window queryParent(Display* display, Window window) {
+    if (window == None) return None;
+    XErrorTrap trap(display);
+    Window root = None;
+    Window parent = None;
+    Window* raw = nullptr;
+    unsigned int count = 0;
+    const Status ok = XQueryTree(display, window, &root, &parent, &raw, &count);
+    XUniquePtr<Window> list(raw);
+    if (ok == 0 || trap.failedWithoutSync()) return None;
+    return parent;
+}
+
+}  // namespace nebulo::platform::x11

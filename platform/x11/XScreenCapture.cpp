@@ -1,0 +1,197 @@
+#include "platform/x11/XScreenCapture.h"
+
+#include <X11/Xutil.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/x11/XErrorTrap.h"
+
+namespace nebulo::platform::x11 {
+namespace {
+
+// Position and width of a channel mask, for scaling any TrueColor channel to 8 bits.
+struct Channel {
+    int shift = 0;
+    unsigned long maxValue = 0;
+    explicit Channel(unsigned long mask) {
+        if (mask == 0) return;
+        shift = std::countr_zero(mask);
+        maxValue = mask >> shift;
+    }
+    std::uint32_t to8Bit(unsigned long pixel, unsigned long mask) const {
+        if (maxValue == 0) return 0;
+        const unsigned long value = (pixel & mask) >> shift;
+        if (maxValue == 0xFF) return static_cast<std::uint32_t>(value);
+        return static_cast<std::uint32_t>((value * 255 + maxValue / 2) / maxValue);
+    }
+};
+
+int hostByteOrder() {
+    return std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+}
+
+}  // namespace
+
+void convertXImage(const XImage& source, Image& out, int destX, int destY) {
+    const int width = std::min(source.width, out.width - destX);
+    const int height = std::min(source.height, out.height - destY);
+    if (width <= 0 || height <= 0 || destX < 0 || destY < 0) return;
+
+    const bool fast = source.bits_per_pixel == 32 && source.red_mask == 0xFF0000 &&
+                      source.green_mask == 0xFF00 && source.blue_mask == 0xFF &&
+                      source.byte_order == hostByteOrder();
+    if (fast) {
+        for (int y = 0; y < height; ++y) {
+            const char* rowBytes =
+                source.data + static_cast<std::ptrdiff_t>(y) * source.bytes_per_line;
+            std::uint32_t* target = out.row(destY + y) + destX;
+            std::memcpy(target, rowBytes, static_cast<std::size_t>(width) * 4);
+            for (int x = 0; x < width; ++x) target[x] &= 0x00FFFFFFu;
+        }
+        return;
+    }
+    // Any other TrueColor layout: Xlib reads the pixel, the masks say where the channels are.
+    XImage& image = const_cast<XImage&>(source);  // XGetPixel takes a non-const image
+    const Channel red(source.red_mask);
+    const Channel green(source.green_mask);
+    const Channel blue(source.blue_mask);
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* target = out.row(destY + y) + destX;
+        for (int x = 0; x < width; ++x) {
+            const unsigned long pixel = XGetPixel(&image, x, y);
+            target[x] = rgb(red.to8Bit(pixel, source.red_mask),
+                            green.to8Bit(pixel, source.green_mask),
+                            blue.to8Bit(pixel, source.blue_mask));
+        }
+    }
+}
+
+XScreenCapture::XScreenCapture(Display* display, Method preferred)
+    : display_(display),
+      root_(DefaultRootWindow(display)),
+      visual_(DefaultVisual(display, DefaultScreen(display))),
+      depth_(DefaultDepth(display, DefaultScreen(display))) {
+    segment_.shmid = -1;
+    segment_.shmaddr = nullptr;
+    sharedMemoryUsable_ = preferred == Method::SharedMemory && XShmQueryExtension(display_);
+}
+
+XScreenCapture::~XScreenCapture() { releaseSegment(); }
+
+bool XScreenCapture::ensureSegment(std::size_t bytes) {
+    if (segmentAttached_ && segmentBytes_ >= bytes) return true;
+    releaseSegment();
+    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (id < 0) return false;
+    void* address = shmat(id, nullptr, 0);
+    if (address == reinterpret_cast<void*>(-1)) {
+        shmctl(id, IPC_RMID, nullptr);
+        return false;
+    }
+    segment_.shmid = id;
+    segment_.shmaddr = static_cast<char*>(address);
+    segment_.readOnly = False;
+    XErrorTrap trap(display_);
+    const Bool attached = XShmAttach(display_, &segment_);
+    const bool failed = trap.failed();  // syncs: the server has attached (or refused) now
+    // Marked for removal at once: the segment disappears when both sides detach, even if
+    // this process ends abruptly.
+    shmctl(id, IPC_RMID, nullptr);
+    if (!attached || failed) {
+        shmdt(segment_.shmaddr);
+        segment_.shmaddr = nullptr;
+        segment_.shmid = -1;
+        return false;
+    }
+    segmentAttached_ = true;
+    segmentBytes_ = bytes;
+    return true;
+}
+
+void XScreenCapture::releaseSegment() {
+    if (segmentAttached_) {
+        XErrorTrap trap(display_);
+        XShmDetach(display_, &segment_);
+        trap.failed();  // the server lets go before the memory does
+        segmentAttached_ = false;
+    }
+    if (segment_.shmaddr != nullptr) shmdt(segment_.shmaddr);
+    segment_.shmaddr = nullptr;
+    segment_.shmid = -1;
+    segmentBytes_ = 0;
+}
+
+bool XScreenCapture::captureShared(int x, int y, int width, int height, Image& out, int destX,
+                                   int destY) {
+    XImage* image = XShmCreateImage(display_, visual_, static_cast<unsigned>(depth_), ZPixmap,
+                                    nullptr, &segment_, static_cast<unsigned>(width),
+                                    static_cast<unsigned>(height));
+    if (image == nullptr) return false;
+    const std::size_t bytes =
+        static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(height);
+    bool ok = ensureSegment(bytes);
+    if (ok) {
+        image->data = segment_.shmaddr;
+        XErrorTrap trap(display_);
+        ok = XShmGetImage(display_, root_, image, x, y, AllPlanes) != 0 &&
+             !trap.failedWithoutSync();
+        if (ok) convertXImage(*image, out, destX, destY);
+    }
+    image->data = nullptr;  // the segment is ours, not the image's
+    XDestroyImage(image);
+    return ok;
+}
+
+bool XScreenCapture::capturePlain(int x, int y, int width, int height, Image& out, int destX,
+                                  int destY) {
+    XErrorTrap trap(display_);
+    XImage* image = XGetImage(display_, root_, x, y, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (image == nullptr || trap.failedWithoutSync()) {
+        if (image != nullptr) XDestroyImage(image);
+        return false;
+    }
+    convertXImage(*image, out, destX, destY);
+    XDestroyImage(image);
+    return true;
+}
+
+Image XScreenCapture::capture(Point topLeft, Size size) {
+    if (size.isEmpty()) return Image();
+    Image out(size.width, size.height, 0);
+
+    // The part of the rectangle that lies on the screen (root coordinates).
+    XWindowAttributes rootAttributes{};
+    {
+        XErrorTrap trap(display_);
+        if (XGetWindowAttributes(display_, root_, &rootAttributes) == 0) return out;
+    }
+    const long left = std::max<long>(topLeft.x, 0);
+    const long top = std::max<long>(topLeft.y, 0);
+    const long right = std::min<long>(static_cast<long>(topLeft.x) + size.width, rootAttributes.width);
+    const long bottom =
+        std::min<long>(static_cast<long>(topLeft.y) + size.height, rootAttributes.height);
+    if (right <= left || bottom <= top) return out;
+
+    const int x = static_cast<int>(left);
+    const int y = static_cast<int>(top);
+    const int width = static_cast<int>(right - left);
+    const int height = static_cast<int>(bottom - top);
+    const int destX = static_cast<int>(left - topLeft.x);
+    const int destY = static_cast<int>(top - topLeft.y);
+
+    if (sharedMemoryUsable_) {
+        if (captureShared(x, y, width, height, out, destX, destY)) return out;
+        // A segment that cannot be made or attached will not work next time either.
+        if (!segmentAttached_) sharedMemoryUsable_ = false;
+    }
+    capturePlain(x, y, width, height, out, destX, destY);
+    return out;
+}
+
+}  // namespace nebulo::platform::x11

@@ -1,0 +1,124 @@
+// Screen capture of the X11 desktop: exact colours at the right place, black off the screen,
+// through shared memory and through plain XGetImage.
+
+#include "X11DesktopFixture.h"
+
+namespace nebulo::testing {
+namespace {
+
+using platform::Image;
+using platform::Point;
+using platform::Size;
+using platform::x11::X11Desktop;
+using platform::x11::XScreenCapture;
+
+// A colour for every screen point, different for neighbours in both directions.
+std::uint32_t screenPattern(int x, int y) {
+    return platform::rgb(static_cast<unsigned>(x), static_cast<unsigned>(y),
+                         static_cast<unsigned>(x * 7 + y * 13));
+}
+
+class X11DesktopCaptureTest : public X11DesktopFixture<WithoutWindowManager> {
+protected:
+    void SetUp() override {
+        X11DesktopFixture::SetUp();
+        if (HasFatalFailure()) return;
+        std::string error;
+        X11Desktop::Options options;
+        options.displayName = session_->displayName();
+        options.captureMethod = XScreenCapture::Method::Plain;
+        plainDesktop_ = X11Desktop::open(options, &error);
+        ASSERT_TRUE(plainDesktop_) << error;
+        ASSERT_TRUE(desktop_->capturesWithSharedMemory());
+        ASSERT_FALSE(plainDesktop_->capturesWithSharedMemory());
+        // Two patterned windows: in the top-left and in the bottom-right corner of the screen.
+        showPatterned({0, 0, 400, 300});
+        showPatterned({1920 - 300, 1080 - 200, 1920, 1080});
+    }
+
+    void TearDown() override {
+        plainDesktop_.reset();
+        X11DesktopFixture::TearDown();
+    }
+
+    void showPatterned(platform::Rect rect) {
+        showWindow({.title = "Pattern", .rect = rect, .pattern = [rect](int x, int y) {
+                        return screenPattern(rect.left + x, rect.top + y);
+                    }}, true);
+    }
+
+    // Expects the image taken at topLeft to show the pattern where a window covers the
+    // screen and black off the screen. Returns the number of wrong pixels.
+    static int countWrongPixels(const Image& image, Point topLeft) {
+        int wrong = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const int sx = topLeft.x + x;
+                const int sy = topLeft.y + y;
+                const bool offScreen = sx < 0 || sy < 0 || sx >= 1920 || sy >= 1080;
+                const bool patterned = (sx < 400 && sy < 300) || (sx >= 1620 && sy >= 880);
+                if (!offScreen && !patterned) continue;  // the root's own background
+                const std::uint32_t expected = offScreen ? 0u : screenPattern(sx, sy);
+                if (image.at(x, y) != expected) ++wrong;
+            }
+        }
+        return wrong;
+    }
+
+    std::vector<X11Desktop*> bothDesktops() { return {desktop_.get(), plainDesktop_.get()}; }
+
+    std::unique_ptr<X11Desktop> plainDesktop_;
+};
+
+TEST_F(X11DesktopCaptureTest, ReturnsExactlyThePaintedColours) {
+    for (X11Desktop* desktop : bothDesktops()) {
+        SCOPED_TRACE(desktop->capturesWithSharedMemory() ? "shared memory" : "plain");
+        for (const auto& [topLeft, size] : {std::pair{Point{50, 40}, Size{200, 150}},
+                                            std::pair{Point{0, 0}, Size{400, 300}},
+                                            std::pair{Point{399, 299}, Size{1, 1}},
+                                            std::pair{Point{1700, 900}, Size{220, 180}}}) {
+            const Image image = desktop->captureScreen(topLeft, size);
+            ASSERT_EQ(image.width, size.width);
+            ASSERT_EQ(image.height, size.height);
+            EXPECT_EQ(countWrongPixels(image, topLeft), 0) << topLeft.x << "," << topLeft.y;
+        }
+    }
+}
+
+TEST_F(X11DesktopCaptureTest, ReadsBlackOffTheScreen) {
+    const std::pair<Point, Size> rectangles[] = {
+        {{-20, -10}, {100, 50}},      // over the top-left corner
+        {{1870, 1050}, {100, 60}},    // over the bottom-right corner
+        {{-300, -300}, {100, 100}},   // wholly off the screen
+        {{-10, -10}, {1940, 1100}},   // the whole screen and a margin round it
+    };
+    for (X11Desktop* desktop : bothDesktops()) {
+        SCOPED_TRACE(desktop->capturesWithSharedMemory() ? "shared memory" : "plain");
+        for (const auto& [topLeft, size] : rectangles) {
+            const Image image = desktop->captureScreen(topLeft, size);
+            ASSERT_EQ(image.width, size.width);
+            ASSERT_EQ(image.height, size.height);
+            EXPECT_EQ(countWrongPixels(image, topLeft), 0) << topLeft.x << "," << topLeft.y;
+        }
+        EXPECT_TRUE(desktop->captureScreen({10, 10}, {0, 5}).isEmpty());
+        EXPECT_TRUE(desktop->captureScreen({10, 10}, {-4, 5}).isEmpty());
+    }
+}
+
+TEST_F(X11DesktopCaptureTest, SeesAWindowThatWasPaintedAnew) {
+    // Consecutive captures of different sizes reuse (and grow) the shared segment; each one
+    // shows the screen as it is now.
+    auto& window = showWindow({.title = "Red", .rect = {800, 400, 1000, 600}, .fill = 0xFF0000}, true);
+    for (const Size size : {Size{10, 10}, Size{1920, 1080}, Size{30, 20}}) {
+        const Image image = desktop_->captureScreen({800, 400}, size);
+        ASSERT_EQ(image.width, size.width);
+        EXPECT_EQ(image.at(0, 0), 0xFF0000u);
+        EXPECT_EQ(image.at(9, 9), 0xFF0000u);
+    }
+    window.destroy();
+    showWindow({.title = "Blue", .rect = {800, 400, 1000, 600}, .fill = 0x0000FF}, true);
+    EXPECT_EQ(desktop_->captureScreen({805, 405}, {1, 1}).at(0, 0), 0x0000FFu);
+}
+
+}  // namespace
+}  // namespace nebulo::testing

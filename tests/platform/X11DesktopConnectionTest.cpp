@@ -1,0 +1,53 @@
+// Opening and losing the X connection, and recognising a Wayland session.
+
+#include <gtest/gtest.h>
+
+#include "XServerSession.h"
+#include "platform/x11/SessionType.h"
+#include "platform/x11/X11Desktop.h"
+#include "platform/x11/XErrorTrap.h"
+
+namespace nebulo::testing {
+namespace {
+
+using platform::x11::X11Desktop;
+
+TEST(X11DesktopConnectionTest, ReportsADisplayThatCannotBeOpened) {
+    std::string error;
+    X11Desktop::Options options;
+    options.displayName = ":65000";
+    EXPECT_EQ(X11Desktop::open(options, &error), nullptr);
+    EXPECT_NE(error.find(":65000"), std::string::npos) << error;
+}
+
+TEST(X11DesktopConnectionTest, ALostConnectionEndsTheProgramWithAMessage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::string error;
+            auto session = XServerSession::start({}, &error);
+            if (!session) std::_Exit(100);
+            X11Desktop::Options options;
+            options.displayName = session->displayName();
+            auto desktop = X11Desktop::open(options, &error);
+            if (!desktop) std::_Exit(101);
+            session->stopServer();
+            desktop->topLevelWindows();
+            std::_Exit(102);  // not reached: the lost connection ends the program
+        },
+        ::testing::ExitedWithCode(platform::x11::kLostDisplayExitCode),
+        "lost the connection to the X display");
+}
+
+TEST(X11DesktopConnectionTest, RecognisesAWaylandSession) {
+    using platform::x11::isWaylandSession;
+    EXPECT_TRUE(isWaylandSession("wayland-0", nullptr));
+    EXPECT_TRUE(isWaylandSession(nullptr, "wayland"));
+    EXPECT_TRUE(isWaylandSession("wayland-1", "x11"));
+    EXPECT_FALSE(isWaylandSession(nullptr, "x11"));
+    EXPECT_FALSE(isWaylandSession("", "tty"));
+    EXPECT_FALSE(isWaylandSession(nullptr, nullptr));
+}
+
+}  // namespace
+}  // namespace nebulo::testing

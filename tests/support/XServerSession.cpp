@@ -1,0 +1,273 @@
+#include "XServerSession.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "platform/x11/XErrorTrap.h"
+
+extern char** environ;
+
+namespace nebulo::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Spawns a program in its own process group with stdout and stderr going to the log file,
+// optionally keeping one extra descriptor open, with the given environment.
+pid_t spawnInOwnGroup(const std::vector<std::string>& arguments, const std::string& logPath,
+                      int keepFd, char* const* environment, std::string* error) {
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attributes);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logPath.c_str(),
+                                     O_WRONLY | O_APPEND | O_CREAT, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    if (keepFd >= 0) {
+        // glibc clears close-on-exec when a descriptor is duplicated onto itself.
+        posix_spawn_file_actions_adddup2(&actions, keepFd, keepFd);
+    }
+    posix_spawnattr_setpgroup(&attributes, 0);
+    short flags = POSIX_SPAWN_SETPGROUP;
+    // Default signal dispositions in the child, whatever the test runner blocked or ignored.
+    sigset_t all;
+    sigfillset(&all);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    flags = static_cast<short>(flags | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setflags(&attributes, flags);
+
+    std::vector<char*> argv;
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int result = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environment);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (result != 0) {
+        if (error != nullptr) *error = "cannot start " + arguments[0] + ": " + std::strerror(result);
+        return -1;
+    }
+    return pid;
+}
+
+bool hasExited(pid_t pid) {
+    int status = 0;
+    return waitpid(pid, &status, WNOHANG) == pid;
+}
+
+// True when a window manager announces itself through a live _NET_SUPPORTING_WM_CHECK window.
+bool windowManagerRunning(Display* display) {
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    auto readWindow = [&](Window window) -> Window {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        Window result = None;
+        if (XGetWindowProperty(display, window, check, 0, 1, False, XA_WINDOW, &type, &format,
+                               &count, &after, &data) == Success &&
+            type == XA_WINDOW && format == 32 && count == 1 && data != nullptr) {
+            result = static_cast<Window>(*reinterpret_cast<unsigned long*>(data));
+        }
+        if (data != nullptr) XFree(data);
+        return result;
+    };
+    const Window checkWindow = readWindow(DefaultRootWindow(display));
+    if (checkWindow == None) return false;
+    // The check window may already be gone: the trap keeps that error from ending us.
+    platform::x11::XErrorTrap trap(display);
+    const Window self = readWindow(checkWindow);
+    return !trap.failed() && self == checkWindow;
+}
+
+// True once the window manager has taken a probe window into its care (set WM_STATE on it).
+// A manager announces itself before it handles requests, and a map request that arrives in
+// that gap can be lost: so the probe is mapped again after each quiet second.
+bool windowManagerManagesWindows(Display* display, Clock::time_point deadline) {
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    const Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10,
+                                             0, 0, 0);
+    bool managed = false;
+    while (!managed && Clock::now() < deadline) {
+        XUnmapWindow(display, probe);
+        XMapWindow(display, probe);
+        XSync(display, False);
+        const auto retryAt = std::min(deadline, Clock::now() + std::chrono::seconds(1));
+        while (!managed && Clock::now() < retryAt) {
+            Atom type = None;
+            int format = 0;
+            unsigned long count = 0;
+            unsigned long after = 0;
+            unsigned char* data = nullptr;
+            managed = XGetWindowProperty(display, probe, wmState, 0, 2, False, wmState, &type,
+                                         &format, &count, &after, &data) == Success &&
+                      type == wmState;
+            if (data != nullptr) XFree(data);
+            if (!managed) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    XDestroyWindow(display, probe);
+    XSync(display, False);
+    return managed;
+}
+
+}  // namespace
+
+std::unique_ptr<XServerSession> XServerSession::start(const Options& options, std::string* error) {
+    std::unique_ptr<XServerSession> session(new XServerSession());
+    if (!session->launchServer(options, error)) return nullptr;
+    if (options.withWindowManager && !session->launchWindowManager(options, error)) return nullptr;
+    return session;
+}
+
+bool XServerSession::launchServer(const Options& options, std::string* error) {
+    char logTemplate[] = "/tmp/nebulo-xserver-XXXXXX";
+    const int logFd = mkstemp(logTemplate);
+    if (logFd < 0) {
+        if (error != nullptr) *error = std::string("cannot create a log file: ") + std::strerror(errno);
+        return false;
+    }
+    close(logFd);
+    logPath_ = logTemplate;
+
+    int pipeFds[2] = {-1, -1};
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
+        if (error != nullptr) *error = std::string("pipe: ") + std::strerror(errno);
+        return false;
+    }
+    const std::string screen = std::to_string(options.width_px) + "x" +
+                               std::to_string(options.height_px) + "x" +
+                               std::to_string(options.depth_bits);
+    const std::vector<std::string> arguments{
+        "Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", screen,
+        "-nolisten", "tcp", "-noreset",
+    };
+    serverPid_ = spawnInOwnGroup(arguments, logPath_, pipeFds[1], environ, error);
+    close(pipeFds[1]);
+    if (serverPid_ < 0) {
+        close(pipeFds[0]);
+        return false;
+    }
+
+    // The server writes its display number, then a newline, once it accepts connections.
+    std::string number;
+    const auto deadline = Clock::now() + options.startTimeout;
+    bool complete = false;
+    while (!complete && Clock::now() < deadline) {
+        pollfd waitFd{pipeFds[0], POLLIN, 0};
+        const int ready = poll(&waitFd, 1, 100);
+        if (ready < 0 && errno != EINTR) break;
+        if (ready <= 0) continue;
+        char buffer[32] = {};
+        const ssize_t count = read(pipeFds[0], buffer, sizeof buffer);
+        if (count <= 0) break;  // the server ended before it was ready
+        for (ssize_t i = 0; i < count; ++i) {
+            if (buffer[i] == '\n') complete = true;
+            else if (buffer[i] >= '0' && buffer[i] <= '9') number.push_back(buffer[i]);
+        }
+    }
+    close(pipeFds[0]);
+    if (!complete || number.empty()) {
+        if (error != nullptr) {
+            *error = "Xvfb did not become ready; its output:\n" + readFile(logPath_);
+        }
+        endProcessGroup(serverPid_);
+        return false;
+    }
+    displayName_ = ":" + number;
+    return true;
+}
+
+bool XServerSession::launchWindowManager(const Options& options, std::string* error) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::strncmp(*entry, "DISPLAY=", 8) != 0) environment.emplace_back(*entry);
+    }
+    environment.push_back("DISPLAY=" + displayName_);
+    std::vector<char*> environmentPointers;
+    for (auto& entry : environment) environmentPointers.push_back(entry.data());
+    environmentPointers.push_back(nullptr);
+
+    windowManagerPid_ = spawnInOwnGroup({"openbox", "--sm-disable"}, logPath_, -1,
+                                        environmentPointers.data(), error);
+    if (windowManagerPid_ < 0) return false;
+
+    Display* display = XOpenDisplay(displayName_.c_str());
+    if (display == nullptr) {
+        if (error != nullptr) *error = "cannot connect to " + displayName_;
+        return false;
+    }
+    platform::x11::registerDisplay(display);
+    const auto deadline = Clock::now() + options.startTimeout;
+    bool running = false;
+    while (!running && Clock::now() < deadline && !hasExited(windowManagerPid_)) {
+        running = windowManagerRunning(display);
+        if (!running) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    running = running && windowManagerManagesWindows(display, deadline);
+    platform::x11::unregisterDisplay(display);
+    XCloseDisplay(display);
+    if (!running) {
+        if (error != nullptr) {
+            *error = "openbox did not take over the display; output:\n" + readFile(logPath_);
+        }
+        return false;
+    }
+    return true;
+}
+
+void XServerSession::endProcessGroup(pid_t& pid) {
+    if (pid <= 0) return;
+    kill(-pid, SIGTERM);
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    bool ended = false;
+    while (!ended && Clock::now() < deadline) {
+        int status = 0;
+        const pid_t result = waitpid(pid, &status, WNOHANG);
+        ended = result == pid || (result < 0 && errno == ECHILD);
+        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!ended) {
+        kill(-pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    pid = -1;
+}
+
+void XServerSession::stopServer() { endProcessGroup(serverPid_); }
+
+XServerSession::~XServerSession() {
+    endProcessGroup(windowManagerPid_);
+    endProcessGroup(serverPid_);
+    if (!logPath_.empty()) unlink(logPath_.c_str());
+}
+
+}  // namespace nebulo::testing

@@ -1,0 +1,58 @@
+#pragma once
+// A private X server for tests and benchmarks: Xvfb on a display number it picks itself
+// (-displayfd, nothing guessed), optionally with openbox as window manager. Everything it
+// started is ended in the destructor (each child runs in its own process group).
+//
+//   std::string error;
+//   auto session = nebulo::testing::XServerSession::start({.withWindowManager = true}, &error);
+//   ASSERT_TRUE(session) << error;
+//   auto desktop = X11Desktop::open({.displayName = session->displayName()});
+//
+// Works as root (CI) and as an ordinary user; the server listens on no TCP port.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace nebulo::testing {
+
+class XServerSession {
+public:
+    struct Options {
+        bool withWindowManager = false;  // start openbox and wait until it manages the screen
+        int width_px = 1920;
+        int height_px = 1080;
+        int depth_bits = 24;
+        // Bound on each start-up step (server ready, window manager in charge).
+        std::chrono::milliseconds startTimeout{30000};
+    };
+
+    // Starts the server (and the window manager). nullptr when that fails; the reason, with
+    // the server's own output, goes to *error when given.
+    static std::unique_ptr<XServerSession> start(const Options& options, std::string* error = nullptr);
+    ~XServerSession();
+    XServerSession(const XServerSession&) = delete;
+    XServerSession& operator=(const XServerSession&) = delete;
+
+    // ":<n>", for XOpenDisplay and DISPLAY.
+    const std::string& displayName() const { return displayName_; }
+    bool hasWindowManager() const { return windowManagerPid_ > 0; }
+
+    // Ends the X server now (for tests of a lost connection); the destructor then has less to do.
+    void stopServer();
+
+private:
+    XServerSession() = default;
+    bool launchServer(const Options& options, std::string* error);
+    bool launchWindowManager(const Options& options, std::string* error);
+    static void endProcessGroup(pid_t& pid);
+
+    std::string displayName_;
+    std::string logPath_;
+    pid_t serverPid_ = -1;
+    pid_t windowManagerPid_ = -1;
+};
+
+}  // namespace nebulo::testing
