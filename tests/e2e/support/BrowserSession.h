@@ -29,8 +29,8 @@ class BrowserSession {
 public:
     struct Options {
         Browser browser = Browser::Chromium;
-        std::string displayName;                     // ":<n>" of the X server to show it on
-        std::string url;                             // normally PracticePageUrl(...)
+        std::string displayName{};                  // ":<n>" of the X server to show it on
+        std::string url{};                         // normally PracticePageUrl(...)
         platform::Size windowSize{1200, 760};        // outer size asked for
         std::chrono::milliseconds startTimeout{90000};  // until the page's first frame is up
     };
