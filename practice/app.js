@@ -27,6 +27,8 @@ var Practice = window.Practice || (window.Practice = {});
       popupEvery: integer('popupEvery', 0, 0, 1000000),
       spinMs: integer('spin', 1000, 50, 3600000),
       animate: query.get('anim') !== '0',
+      // A label echoed in the title, so that a test can tell two pages apart.
+      id: /^[A-Za-z0-9_-]{1,24}$/.test(query.get('id') || '') ? query.get('id') : '',
       symbolCount: Practice.Painter.symbolCount,
     };
   }
@@ -63,7 +65,8 @@ var Practice = window.Practice || (window.Practice = {});
       ' b=' + machine.bet + ' w=' + machine.lastWin + ' pu=' + machine.popupsShown +
       ' pd=' + machine.popupsDismissed + ' k0=' + c.spin + ' k1=' + c.betOne + ' k2=' + c.betMax +
       ' k4=' + c.popup + ' kd=' + c.display + ' ke=' + c.elsewhere + ' ig=' + machine.ignored +
-      ' m=' + (options.markerMode === 'fallback' ? 'f' : 'a') + ' o=' + origin.x + ',' + origin.y;
+      ' m=' + (options.markerMode === 'fallback' ? 'f' : 'a') + ' o=' + origin.x + ',' + origin.y +
+      (options.id ? ' id=' + options.id : '');
   }
 
   function render() {

@@ -12,6 +12,7 @@
 //
 // Names and values are held as UTF-16 code units, the unit the reference behaviour counts in.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,10 +32,16 @@ struct IniSection {
     std::vector<IniEntry> entries;
 };
 
+// A file with more line-end characters than this (half a million CR LF lines) is not taken
+// apart for a rewrite: far beyond any real settings file, and it bounds the memory and time
+// a hostile file can make a write use.
+inline constexpr std::size_t kMaxIniLineEnds = std::size_t{1} << 20;
+
 class IniDocument {
 public:
-    // Never fails; any bytes give some document.
-    static IniDocument Parse(std::string_view file_bytes);
+    // Any bytes give a document; only more than `max_line_ends` CR and LF give none.
+    static std::optional<IniDocument> Parse(std::string_view file_bytes,
+                                            std::size_t max_line_ends = kMaxIniLineEnds);
 
     // The file's bytes: "[name]" per named section, "name=value" or "name" per entry, CR LF
     // after every line, in the encoding (and with the mark) the file was read in.
@@ -43,12 +50,9 @@ public:
     FileEncoding Encoding() const { return encoding_; }
     const std::vector<IniSection>& Sections() const { return sections_; }
 
-    // The first section whose name equals the requested one (blanks trimmed, ASCII letters
-    // case-blind), then the first entry of that name in it; null when either is missing.
-    const IniEntry* Find(std::u16string_view section, std::u16string_view key) const;
-
-    // Puts `value` (minus leading blanks, otherwise raw) under the key, creating section and
-    // key at the end as needed. Returns false when the stored text already equals the value,
+    // Puts `value` (minus leading blanks, otherwise raw) under the first matching key of the
+    // first matching section (see FindIniValue), creating section and key at the end as
+    // needed. Returns false when the stored text already equals the value,
     // in which case nothing changed.
     bool SetValue(std::u16string_view section, std::u16string_view key, std::u16string_view value);
 

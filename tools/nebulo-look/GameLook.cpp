@@ -1,0 +1,89 @@
+#include "GameLook.h"
+
+#include "input/MouseInput.h"
+#include "monitor/GameState.h"
+#include "monitor/MonitorFlags.h"
+#include "monitor/RandomSource.h"
+#include "settings/ProgramSettings.h"
+#include "vision/AnchorTests.h"
+#include "vision/GameScreen.h"
+
+namespace nebulo::look {
+namespace {
+
+// The six window parts of the locator's cycle.
+constexpr int kSearchPhases = 6;
+
+// Whether the find at the origin is an anchor edge (otherwise it was the fallback marker).
+bool FoundThroughAnchor(vision::GameScreen& game) {
+    const platform::Point o = game.Origin();
+    const vision::Region markerArea{o.x - 3, o.y - 12, o.x + 3, o.y + 12};
+    platform::Point found = o;
+    return vision::FindAnchor(game.Capture(), game.GameWindow(), markerArea, found) && found == o &&
+           vision::VerifyAnchor(game.Capture(), game.GameWindow(), o);
+}
+
+}  // namespace
+
+LookResult LookAtGame(platform::Desktop& desktop) {
+    LookResult result;
+    RandomSource random(1);
+    input::MouseInput mouse(desktop, random);
+    ProgramSettings settings;
+    MonitorFlags flags;
+    vision::GameScreen game(desktop, mouse, settings, flags);
+
+    result.windows = vision::SurveyTopLevelWindows(desktop, platform::kNoWindow);
+    result.primaryButtonHeld = mouse.IsPrimaryButtonDown(false);
+    if (result.primaryButtonHeld) {
+        result.why = "primary mouse button held";
+        result.hint = "Nebulo neither searches nor reads while the primary button is down; release it.";
+        return result;
+    }
+
+    for (int i = 0; i < kSearchPhases && !result.located; ++i) {
+        ++result.searches;
+        result.located = game.Locate();
+        if (!game.HasGameWindow()) break;  // no candidate: another phase would not help
+    }
+    result.gameWindow = game.GameWindow();
+    if (result.gameWindow != platform::kNoWindow) {
+        result.gameWindowInfo = desktop.windowInfo(result.gameWindow);
+        result.browser = vision::IsBrowserWindow(desktop, result.gameWindow);
+    }
+
+    if (!result.located) {
+        if (result.gameWindow == platform::kNoWindow) {
+            result.why = "no candidate window";
+            result.hint = "The game window must be a visible, titled, normal window larger than 450 x 400 "
+                          "pixels and the topmost such window apart from Nebulo's own.";
+        } else {
+            result.why = "marker not found";
+            result.hint = result.browser
+                ? "Is the game page shown in full at 100 % zoom (Ctrl+0) and not covered by another window?"
+                : "The topmost large window is not a browser showing the game; bring the game's window to the front.";
+        }
+        return result;
+    }
+
+    result.phase = game.SearchPhase();
+    result.marker = FoundThroughAnchor(game) ? "anchor" : "fallback";
+    // The reader looks again (one more locator call, as Nebulo's every look does).
+    const GameState state = game.ReadState();
+    ++result.searches;
+    if (state.size() != 5) {
+        result.located = false;
+        result.why = "game lost while reading";
+        result.hint = "The game moved or changed between two looks; try again.";
+        return result;
+    }
+    result.origin = game.Origin();
+    result.state = state;
+    result.bet = game.ReadBet();
+    result.tokens = game.ReadTokens();
+    if (state[4] == 'X') result.popupPoint = game.ClickPoint(MovePopup);
+    result.popupLeftThird = game.IsPopupLeftThird();
+    return result;
+}
+
+}  // namespace nebulo::look
