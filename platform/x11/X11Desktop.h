@@ -24,8 +24,8 @@ public:
     using EventDispatcher = std::function<void()>;
 
     struct Options {
-        std::string displayName;  // empty: $DISPLAY
-        EventDispatcher dispatcher;
+        std::string displayName{};  // empty: $DISPLAY
+        EventDispatcher dispatcher{};
         XScreenCapture::Method captureMethod = XScreenCapture::Method::SharedMemory;
     };
 
