@@ -6,9 +6,10 @@
 // a blank, there are no comment lines, only the first of duplicate sections is searched,
 // names compare case-blind for ASCII only, lines before the first header form a nameless
 // section that hides any later "[]", reads strip quotes (with an off-by-one at the buffer's
-// end), the default text is processed too, byte-order marks select UTF-8 or UTF-16 while
-// callers speak code page 1252, a write that changes nothing leaves the bytes untouched and
-// any change rewrites the whole file from its parsed form with CR LF.
+// end), the default text is processed too, GetInt reads only 29 characters and takes 0x, 0o
+// and 0b prefixes with wrap-around modulo 2^32, byte-order marks select UTF-8 or UTF-16
+// while callers speak code page 1252, a write that changes nothing leaves the bytes
+// untouched and any change rewrites the whole file from its parsed form with CR LF.
 //
 // Names and values are held as UTF-16 code units, the unit the reference behaviour counts in.
 
@@ -48,12 +49,10 @@ public:
     std::string Serialize() const;
 
     FileEncoding Encoding() const { return encoding_; }
-    const std::vector<IniSection>& Sections() const { return sections_; }
 
     // Puts `value` (minus leading blanks, otherwise raw) under the first matching key of the
     // first matching section (see FindIniValue), creating section and key at the end as
-    // needed. Returns false when the stored text already equals the value,
-    // in which case nothing changed.
+    // needed. Returns false when the stored text already equals the value: nothing changed.
     bool SetValue(std::u16string_view section, std::u16string_view key, std::u16string_view value);
 
     // Remove the first matching key, or the first matching section with all its lines.

@@ -38,8 +38,8 @@ void ForEachIniLine(std::u16string_view text, OnLine&& on_line) {
 // ASCII letters compare without case; no other characters are folded.
 bool IniNamesMatch(std::u16string_view stored, std::u16string_view requested);
 
-// The value of the first matching entry in the first matching section of a file's text;
-// an empty optional when section or entry is missing or the entry has no '='. Lines before
+// The value of the first matching entry in the first matching section of a file's text, as
+// a view into `text`; an empty optional when section or entry is missing or the entry has no '='. Lines before
 // the first header form a nameless section that comes first, so it is the one that ""
 // finds, and later duplicate sections are never searched.
 std::optional<std::u16string_view> FindIniValue(std::u16string_view text,

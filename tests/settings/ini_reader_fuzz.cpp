@@ -62,8 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(reread.has_value());
     if (reread->Encoding() == document->Encoding()) {
         Check(reread->Serialize() == written);
+        const DecodedFileText written_text = DecodeFileBytes(written);
         std::optional<std::u16string_view> value =
-            FindIniValue(DecodeFileBytes(written).text, u"Fuzz", u"Key:");
+            FindIniValue(written_text.text, u"Fuzz", u"Key:");
         Check(value && *value == u"v1");
     }
 
