@@ -23,8 +23,6 @@ std::string Page(const std::string& id, const std::string& rest) {
     return "id=" + id + "&ox=560&oy=150&seed=5&" + rest;
 }
 
-const char* Name(Browser browser) { return browser == Browser::Chromium ? "chromium" : "firefox-esr"; }
-
 class PracticeReadingTest : public ::testing::TestWithParam<Browser> {
 protected:
     struct Row {
@@ -43,13 +41,13 @@ protected:
 
     void TearDown() override {
         std::printf("\n| %s | situation | expected (from the page's title) | read by Nebulo | |\n|---|---|---|---|---|\n",
-                    Name(GetParam()));
+                    BrowserName(GetParam()));
         for (const Row& row : rows_) {
             std::printf("| | %s | %s | %s | %s |\n", row.situation.c_str(), row.expected.c_str(), row.read.c_str(),
                         row.ok ? "ok" : "WRONG");
         }
         if (HasFailure() && session_) {
-            const std::string path = std::string(NEBULO_BINARY_DIR) + "/e2e-reading-" + Name(GetParam()) + ".png";
+            const std::string path = std::string(NEBULO_BINARY_DIR) + "/e2e-reading-" + BrowserName(GetParam()) + ".png";
             if (session_->saveScreenshot(path)) std::printf("screen saved to %s\n", path.c_str());
         }
     }

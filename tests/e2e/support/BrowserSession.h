@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "ChildProcess.h"
@@ -21,6 +22,10 @@
 namespace nebulo::testing {
 
 enum class Browser { Chromium, Firefox };
+
+// The browser's program name, also how tests print the parameter.
+inline const char* BrowserName(Browser browser) { return browser == Browser::Chromium ? "chromium" : "firefox-esr"; }
+inline void PrintTo(Browser browser, std::ostream* out) { *out << BrowserName(browser); }
 
 // file:// address of the practice page in the source tree with the given query (no '?').
 std::string PracticePageUrl(const std::string& query);
