@@ -8,7 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
 #include "WaitFor.h"
+#include "support/ChildProcess.h"
 #include "support/NebuloEyes.h"
 #include "support/PracticeSession.h"
 
@@ -84,6 +90,45 @@ protected:
         }
     }
 
+    // Runs the diagnostic tool on the session's display and checks its JSON line against the
+    // ground truth and against what Nebulo's game screen found.
+    void ExpectLookReport(const std::string& marker) {
+        const std::string logPath = std::string(NEBULO_BINARY_DIR) + "/e2e-nebulo-look.log";
+        std::remove(logPath.c_str());
+        auto look = ChildProcess::start({.arguments = {NEBULO_LOOK_PATH, "--display", session_->displayName()},
+                                         .logPath = logPath});
+        ASSERT_TRUE(look);
+        ASSERT_TRUE(waitFor([&] { return look->hasExited(); }, 60s, 20ms));
+        std::ifstream in(logPath);
+        std::string line;
+        std::string last;
+        while (std::getline(in, line)) {
+            if (!line.empty()) last = line;
+        }
+        SCOPED_TRACE("nebulo-look said: " + last);
+        EXPECT_EQ(look->exitCode(), 0);
+        const auto report = nlohmann::json::parse(last, nullptr, false);
+        ASSERT_FALSE(report.is_discarded());
+        const auto truth = session_->browser().truth();
+        ASSERT_TRUE(truth);
+        const platform::Point origin = eyes_->game().Origin();
+        const Reading expected = ExpectedReading(*truth, origin);
+        EXPECT_EQ(report.value("located", false), true);
+        EXPECT_EQ(report["window"].value("title", "").rfind("zembra-practice ", 0), 0u);
+        EXPECT_EQ(report.value("marker", ""), marker);
+        EXPECT_EQ(report["origin"], (nlohmann::json{{"x", origin.x}, {"y", origin.y}}));
+        EXPECT_EQ(report.value("state", ""), expected.state);
+        EXPECT_EQ(report.value("bet", -1), expected.bet);
+        EXPECT_EQ(report.value("tokens", -1), expected.tokens);
+        if (expected.state[4] == 'X') {
+            EXPECT_EQ(report["popup"], (nlohmann::json{{"x", expected.popupPoint.x}, {"y", expected.popupPoint.y}}));
+        } else {
+            EXPECT_TRUE(report["popup"].is_null());
+        }
+        rows_.push_back({"nebulo-look", expected.state, report.value("state", "?") + " " + report.value("marker", "?"),
+                         !HasFailure()});
+    }
+
     // Clicks a move's click point and waits until the page shows its effect.
     void Press(int move, const TruthTest& effect) {
         ASSERT_TRUE(eyes_->Click(move));
@@ -127,6 +172,7 @@ TEST_P(PracticeReadingTest, ReadsEverySituationOfPlay) {
 TEST_P(PracticeReadingTest, ReadsTheFallbackMarkerAndEveryDigit) {
     ASSERT_NO_FATAL_FAILURE(Start(Page("fallback", "marker=fallback&tokens=8901234&bet=4")));
     ExpectReading("fallback marker, tokens 8901234");
+    ExpectLookReport("fallback");
     if (GetParam() != Browser::Chromium) return;  // further pages open as tabs in chromium only
 
     const std::pair<const char*, const char*> pages[] = {
@@ -139,6 +185,7 @@ TEST_P(PracticeReadingTest, ReadsTheFallbackMarkerAndEveryDigit) {
         ASSERT_TRUE(session_->browser().openPage(PracticePageUrl(Page(id, query)), id, &error)) << error;
         ExpectReading(std::string(id) + ": " + query);
     }
+    ExpectLookReport("anchor");
 }
 
 INSTANTIATE_TEST_SUITE_P(Browsers, PracticeReadingTest, ::testing::Values(Browser::Chromium, Browser::Firefox),

@@ -7,7 +7,7 @@
 namespace nebulo::look {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;  // keys in the order written
 
 std::string HexId(platform::WindowId id) {
     char text[24] = {};
