@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "settings/IniDocument.h"
+#include "settings/IniLines.h"
 #include "settings/ProfileText.h"
 #include "settings/TextEncoding.h"
 
@@ -30,12 +31,12 @@ std::u16string ProfileFile::ReadValue(std::string_view section, std::string_view
     std::u16string default_wide = FromCodePage1252(default_text);
     std::u16string_view source = TrimDefaultText(default_wide);
     FileReadResult file = ReadSettingsFile(path_, options_.max_file_bytes);
-    IniDocument document;
+    DecodedFileText decoded;
     if (file.status == FileReadStatus::Read) {
-        document = IniDocument::Parse(file.bytes);
-        const IniEntry* entry =
-            document.Find(FromCodePage1252(section), FromCodePage1252(key));
-        if (entry != nullptr && entry->value) source = *entry->value;
+        decoded = DecodeFileBytes(file.bytes);
+        std::optional<std::u16string_view> value =
+            FindIniValue(decoded.text, FromCodePage1252(section), FromCodePage1252(key));
+        if (value) source = *value;
     }
     return CopyProfileValue(source, buffer_chars);
 }
@@ -57,7 +58,10 @@ bool ProfileFile::ChangeFile(Change change, bool create_when_absent) const {
     FileReadResult file = ReadSettingsFile(path_, options_.max_file_bytes);
     if (file.status == FileReadStatus::Unreadable) return false;
     bool absent = file.status == FileReadStatus::Absent;
-    IniDocument document = absent ? IniDocument{} : IniDocument::Parse(file.bytes);
+    std::optional<IniDocument> parsed =
+        absent ? IniDocument{} : IniDocument::Parse(file.bytes, options_.max_line_ends);
+    if (!parsed) return false;  // too many lines to take apart: left as it is
+    IniDocument& document = *parsed;
     if (!change(document)) {
         return absent ? FolderOfExists(path_) : true;
     }

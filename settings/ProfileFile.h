@@ -6,7 +6,7 @@
 // Writes: a change rewrites the whole file atomically; a write that changes nothing leaves
 // the file's bytes untouched. A file that is there but cannot be read (not a regular file,
 // no permission, larger than the size limit) gives the defaults on reading and is never
-// replaced, since its contents are unknown.
+// replaced, since its contents are unknown; nor is a file of absurdly many lines.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,12 +14,14 @@
 #include <string_view>
 
 #include "settings/AtomicFileWrite.h"
+#include "settings/IniDocument.h"
 #include "settings/SettingsFileRead.h"
 
 namespace nebulo {
 
 struct ProfileFileOptions {
     std::size_t max_file_bytes = kMaxSettingsFileBytes;
+    std::size_t max_line_ends = kMaxIniLineEnds;  // beyond it a file is read but not rewritten
     AtomicWriteOptions write;
 };
 

@@ -1,5 +1,7 @@
 #include "vision/CandidateWindowRules.h"
 
+#include "platform/WindowRules.h"
+
 namespace nebulo::vision {
 
 const std::array<std::string_view, 40>& ExcludedClassSubstrings() {
@@ -54,7 +56,7 @@ CandidateJudgement JudgeCandidateWindow(const platform::WindowInfo& info) {
     if (title.find(kExcludedTitleSubstring) != std::string_view::npos) {
         return {CandidateVerdict::ExcludedTitle, std::string(kExcludedTitleSubstring)};
     }
-    if (info.kind != platform::WindowKind::Normal) return {CandidateVerdict::NotNormalWindow, {}};
+    if (platform::isKindPassedOver(info.kind)) return {CandidateVerdict::NotNormalWindow, {}};
     if (info.rect.width() <= kCandidateMinWidthPx || info.rect.height() <= kCandidateMinHeightPx) {
         return {CandidateVerdict::TooSmall, {}};
     }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "vision/BrowserRules.h"
+#include "platform/WindowRules.h"
 
 namespace nebulo::vision {
 
@@ -80,10 +80,10 @@ Point WindowPointToScreen(Desktop& desktop, WindowId window, Point windowPoint) 
 bool IsBrowserWindow(Desktop& desktop, WindowId window) {
     const auto info = desktop.windowInfo(window);
     if (!info) return false;
-    switch (ClassifyBrowser(*info)) {
-        case BrowserVerdict::Browser: return true;
-        case BrowserVerdict::NotBrowser: return false;
-        case BrowserVerdict::BrowserIfEdgeDescendant:
+    switch (platform::matchBrowser(info->className, info->instanceName)) {
+        case platform::BrowserMatch::Yes: return true;
+        case platform::BrowserMatch::No: return false;
+        case platform::BrowserMatch::IfEdgeDescendant:
             return FindDescendantByTitle(desktop, window, {"Microsoft Edge"}, {}, false) != kNoWindow;
     }
     return false;

@@ -96,7 +96,16 @@ X11Desktop::~X11Desktop() {
 
 // --- Windows ---------------------------------------------------------------------------
 
+void X11Desktop::drainEvents() {
+    while (XPending(display_) > 0) {
+        XEvent event{};
+        XNextEvent(display_, &event);
+        if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
+    }
+}
+
 std::vector<WindowId> X11Desktop::topLevelWindows() {
+    drainEvents();
     std::vector<WindowId> ids;
     for (Window window : tree_.topLevelClients()) {
         if (window != timestampWindow_) ids.push_back(window);
@@ -233,6 +242,7 @@ bool X11Desktop::isButtonDown(MouseButton physical) {
 }
 
 bool X11Desktop::isCtrlDown() {
+    drainEvents();
     std::array<char, 32> keys{};
     XQueryKeymap(display_, keys.data());
     for (KeySym symbol : {XK_Control_L, XK_Control_R}) {
@@ -263,6 +273,7 @@ void X11Desktop::sendButton(MouseButton physical, bool press) {
 }
 
 void X11Desktop::sendKey(Key key, bool press) {
+    drainEvents();
     const KeySym symbol = key == Key::Control ? XK_Control_L : XK_0;
     const KeyCode code = XKeysymToKeycode(display_, symbol);
     if (code == 0) return;  // the keyboard map has no such key

@@ -3,6 +3,7 @@
 // capture, XTest for injected input. Owns its own Display connection. A window that vanishes
 // between two calls is an ordinary answer (not a window, nullopt, empty), never an error
 // that ends the program; a lost connection ends it with a message (see XErrorTrap.h).
+// One object per thread: the calls of one object are not made from several threads.
 
 #include <X11/Xlib.h>
 
@@ -24,8 +25,8 @@ public:
     using EventDispatcher = std::function<void()>;
 
     struct Options {
-        std::string displayName;  // empty: $DISPLAY
-        EventDispatcher dispatcher;
+        std::string displayName{};  // empty: $DISPLAY
+        EventDispatcher dispatcher{};
         XScreenCapture::Method captureMethod = XScreenCapture::Method::SharedMemory;
     };
 
@@ -71,6 +72,9 @@ public:
 
 private:
     X11Desktop(Display* display, Options options);
+    // Reads the events the server sends every client unasked (keyboard and pointer mapping
+    // changes), so that they do not pile up and the keyboard map stays current.
+    void drainEvents();
     // X server time from a property change on our own window, for activation requests.
     Time serverTime();
     // The logical button that a physical core button (1 left, 2 middle, 3 right) acts as

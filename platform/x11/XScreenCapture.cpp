@@ -4,10 +4,15 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 #include "platform/x11/XErrorTrap.h"
 
@@ -37,38 +42,64 @@ int hostByteOrder() {
 
 }  // namespace
 
+namespace {
+
+bool isHostOrder32BitRgb(const XImage& source) {
+    return source.bits_per_pixel == 32 && source.red_mask == 0xFF0000 &&
+           source.green_mask == 0xFF00 && source.blue_mask == 0xFF &&
+           source.byte_order == hostByteOrder();
+}
+
+const std::uint32_t* rowOf(const XImage& source, int y) {
+    return reinterpret_cast<const std::uint32_t*>(
+        source.data + static_cast<std::ptrdiff_t>(y) * source.bytes_per_line);
+}
+
+// Copies pixels, clearing the byte above the colour channels (padding, or alpha on some
+// servers). Sixteen bytes at a time where SSE2 is there: this runs over every captured pixel.
+void copyClearingPadding(std::uint32_t* target, const std::uint32_t* source, int count) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i channels = _mm_set1_epi32(0x00FFFFFF);
+    for (; x + 4 <= count; x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), _mm_and_si128(pixels, channels));
+    }
+#endif
+    for (; x < count; ++x) target[x] = source[x] & 0x00FFFFFFu;
+}
+
+// Any TrueColor layout: Xlib reads the pixel, the masks say where the channels are.
+std::uint32_t convertedPixel(const XImage& source, int x, int y) {
+    const Channel red(source.red_mask);
+    const Channel green(source.green_mask);
+    const Channel blue(source.blue_mask);
+    const unsigned long pixel = XGetPixel(const_cast<XImage*>(&source), x, y);
+    return rgb(red.to8Bit(pixel, source.red_mask), green.to8Bit(pixel, source.green_mask),
+               blue.to8Bit(pixel, source.blue_mask));
+}
+
+}  // namespace
+
 void convertXImage(const XImage& source, Image& out, int destX, int destY) {
     const int width = std::min(source.width, out.width - destX);
     const int height = std::min(source.height, out.height - destY);
     if (width <= 0 || height <= 0 || destX < 0 || destY < 0) return;
-
-    const bool fast = source.bits_per_pixel == 32 && source.red_mask == 0xFF0000 &&
-                      source.green_mask == 0xFF00 && source.blue_mask == 0xFF &&
-                      source.byte_order == hostByteOrder();
-    if (fast) {
-        for (int y = 0; y < height; ++y) {
-            const char* rowBytes =
-                source.data + static_cast<std::ptrdiff_t>(y) * source.bytes_per_line;
-            std::uint32_t* target = out.row(destY + y) + destX;
-            std::memcpy(target, rowBytes, static_cast<std::size_t>(width) * 4);
-            for (int x = 0; x < width; ++x) target[x] &= 0x00FFFFFFu;
-        }
-        return;
-    }
-    // Any other TrueColor layout: Xlib reads the pixel, the masks say where the channels are.
-    XImage& image = const_cast<XImage&>(source);  // XGetPixel takes a non-const image
-    const Channel red(source.red_mask);
-    const Channel green(source.green_mask);
-    const Channel blue(source.blue_mask);
+    const bool fast = isHostOrder32BitRgb(source);
     for (int y = 0; y < height; ++y) {
         std::uint32_t* target = out.row(destY + y) + destX;
-        for (int x = 0; x < width; ++x) {
-            const unsigned long pixel = XGetPixel(&image, x, y);
-            target[x] = rgb(red.to8Bit(pixel, source.red_mask),
-                            green.to8Bit(pixel, source.green_mask),
-                            blue.to8Bit(pixel, source.blue_mask));
+        if (fast) {
+            copyClearingPadding(target, rowOf(source, y), width);
+        } else {
+            for (int x = 0; x < width; ++x) target[x] = convertedPixel(source, x, y);
         }
     }
+}
+
+Image imageFromXImage(const XImage& source) {
+    Image out(source.width, source.height, 0);
+    convertXImage(source, out, 0, 0);
+    return out;
 }
 
 XScreenCapture::XScreenCapture(Display* display, Method preferred)
@@ -126,8 +157,7 @@ void XScreenCapture::releaseSegment() {
     segmentBytes_ = 0;
 }
 
-bool XScreenCapture::captureShared(int x, int y, int width, int height, Image& out, int destX,
-                                   int destY) {
+bool XScreenCapture::captureShared(int x, int y, int width, int height, const ImageUser& use) {
     XImage* image = XShmCreateImage(display_, visual_, static_cast<unsigned>(depth_), ZPixmap,
                                     nullptr, &segment_, static_cast<unsigned>(width),
                                     static_cast<unsigned>(height));
@@ -140,15 +170,14 @@ bool XScreenCapture::captureShared(int x, int y, int width, int height, Image& o
         XErrorTrap trap(display_);
         ok = XShmGetImage(display_, root_, image, x, y, AllPlanes) != 0 &&
              !trap.failedWithoutSync();
-        if (ok) convertXImage(*image, out, destX, destY);
+        if (ok) use(*image);
     }
     image->data = nullptr;  // the segment is ours, not the image's
     XDestroyImage(image);
     return ok;
 }
 
-bool XScreenCapture::capturePlain(int x, int y, int width, int height, Image& out, int destX,
-                                  int destY) {
+bool XScreenCapture::capturePlain(int x, int y, int width, int height, const ImageUser& use) {
     XErrorTrap trap(display_);
     XImage* image = XGetImage(display_, root_, x, y, static_cast<unsigned>(width),
                               static_cast<unsigned>(height), AllPlanes, ZPixmap);
@@ -156,27 +185,28 @@ bool XScreenCapture::capturePlain(int x, int y, int width, int height, Image& ou
         if (image != nullptr) XDestroyImage(image);
         return false;
     }
-    convertXImage(*image, out, destX, destY);
+    use(*image);
     XDestroyImage(image);
     return true;
 }
 
 Image XScreenCapture::capture(Point topLeft, Size size) {
     if (size.isEmpty()) return Image();
-    Image out(size.width, size.height, 0);
 
     // The part of the rectangle that lies on the screen (root coordinates).
     XWindowAttributes rootAttributes{};
     {
         XErrorTrap trap(display_);
-        if (XGetWindowAttributes(display_, root_, &rootAttributes) == 0) return out;
+        if (XGetWindowAttributes(display_, root_, &rootAttributes) == 0) {
+            return Image(size.width, size.height, 0);
+        }
     }
     const long left = std::max<long>(topLeft.x, 0);
     const long top = std::max<long>(topLeft.y, 0);
     const long right = std::min<long>(static_cast<long>(topLeft.x) + size.width, rootAttributes.width);
     const long bottom =
         std::min<long>(static_cast<long>(topLeft.y) + size.height, rootAttributes.height);
-    if (right <= left || bottom <= top) return out;
+    if (right <= left || bottom <= top) return Image(size.width, size.height, 0);
 
     const int x = static_cast<int>(left);
     const int y = static_cast<int>(top);
@@ -184,13 +214,23 @@ Image XScreenCapture::capture(Point topLeft, Size size) {
     const int height = static_cast<int>(bottom - top);
     const int destX = static_cast<int>(left - topLeft.x);
     const int destY = static_cast<int>(top - topLeft.y);
+    const bool wholeOnScreen = width == size.width && height == size.height;
 
+    Image out;
+    const ImageUser use = [&](const XImage& image) {
+        if (wholeOnScreen) {
+            out = imageFromXImage(image);
+        } else {
+            out = Image(size.width, size.height, 0);  // black where the screen ends
+            convertXImage(image, out, destX, destY);
+        }
+    };
     if (sharedMemoryUsable_) {
-        if (captureShared(x, y, width, height, out, destX, destY)) return out;
+        if (captureShared(x, y, width, height, use)) return out;
         // A segment that cannot be made or attached will not work next time either.
         if (!segmentAttached_) sharedMemoryUsable_ = false;
     }
-    capturePlain(x, y, width, height, out, destX, destY);
+    if (!capturePlain(x, y, width, height, use)) return Image(size.width, size.height, 0);
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <X11/extensions/XShm.h>
 
 #include <cstddef>
+#include <functional>
 
 #include "platform/Geometry.h"
 #include "platform/Image.h"
@@ -33,10 +34,11 @@ public:
 private:
     bool ensureSegment(std::size_t bytes);
     void releaseSegment();
-    // Fills `out` at (destX, destY) with the screen rectangle at (x, y) of width x height;
-    // false when the server refused.
-    bool captureShared(int x, int y, int width, int height, Image& out, int destX, int destY);
-    bool capturePlain(int x, int y, int width, int height, Image& out, int destX, int destY);
+    // Hands the screen rectangle at (x, y) of width x height (root coordinates, wholly on the
+    // screen) to `use` as an XImage; false when the server refused.
+    using ImageUser = std::function<void(const XImage&)>;
+    bool captureShared(int x, int y, int width, int height, const ImageUser& use);
+    bool capturePlain(int x, int y, int width, int height, const ImageUser& use);
 
     Display* display_;
     Window root_;
@@ -48,8 +50,11 @@ private:
     bool segmentAttached_ = false;
 };
 
-// Copies an XImage's pixels into `out` at (destX, destY), converted to 0x00RRGGBB. Fast for
-// 32-bit pixels with 8-bit channels in host byte order; any TrueColor layout is understood.
+// Pixel conversion to 0x00RRGGBB: fast for 32-bit pixels with 8-bit channels in host byte
+// order; any TrueColor layout is understood.
+// Copies the XImage into `out` at (destX, destY) (image coordinates), clipped to `out`.
 void convertXImage(const XImage& source, Image& out, int destX, int destY);
+// The XImage as a new image of its size.
+Image imageFromXImage(const XImage& source);
 
 }  // namespace nebulo::platform::x11

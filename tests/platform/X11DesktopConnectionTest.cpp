@@ -39,6 +39,21 @@ TEST(X11DesktopConnectionTest, ALostConnectionEndsTheProgramWithAMessage) {
         "lost the connection to the X display");
 }
 
+TEST(X11DesktopConnectionTest, ASessionEndsWhatItStarted) {
+    std::string error;
+    XServerSession::Options options;
+    options.withWindowManager = true;
+    auto session = XServerSession::start(options, &error);
+    ASSERT_TRUE(session) << error;
+    ASSERT_TRUE(session->hasWindowManager());
+    const std::string name = session->displayName();
+    X11Desktop::Options desktopOptions;
+    desktopOptions.displayName = name;
+    EXPECT_TRUE(X11Desktop::open(desktopOptions, &error)) << error;
+    session.reset();
+    EXPECT_FALSE(X11Desktop::open(desktopOptions, &error)) << "the server of " << name << " still runs";
+}
+
 TEST(X11DesktopConnectionTest, RecognisesAWaylandSession) {
     using platform::x11::isWaylandSession;
     EXPECT_TRUE(isWaylandSession("wayland-0", nullptr));

@@ -199,6 +199,21 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const ::testing::TestParamInfo<Obstacle>& row) { return std::string(row.param.name); });
 
+TEST(SettingsFileSafetyTest, FileWithTooManyLinesIsReadButNotRewritten) {
+    TempFolder folder;
+    const std::string path = folder.File("Kelvane.ini");
+    const std::string bytes = "[SPEED]\nPlaySpeed:=3\n\n\n\n\n\n\n\n\n";
+    WriteBytes(path, bytes);
+    ProfileFileOptions options;
+    options.max_line_ends = 9;
+
+    EXPECT_EQ(CConfig(path, options).GetInt("SPEED", "PlaySpeed:", 7), 3);
+    EXPECT_FALSE(CConfig(path, options).SetInt("SPEED", "PlaySpeed:", 5));
+    EXPECT_EQ(ReadBytes(path), bytes);
+    options.max_line_ends = 10;
+    EXPECT_TRUE(CConfig(path, options).SetInt("SPEED", "PlaySpeed:", 5));
+}
+
 TEST(SettingsFileSafetyTest, BinaryJunkReadsAsDefaultsAndSurvivesAWrite) {
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> byte(0, 255);

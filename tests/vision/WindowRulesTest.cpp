@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/sim/SimDesktop.h"
-#include "vision/BrowserRules.h"
 #include "vision/CandidateWindowRules.h"
 #include "vision/WindowFinder.h"
 
@@ -103,37 +102,32 @@ TEST(CandidateWindowRules, TheSurveyExplainsEveryWindow) {
     EXPECT_TRUE(survey[3].browser);
 }
 
-TEST(BrowserRules, ClassifyByClassAndInstanceNames) {
+// The name rules themselves are tested with the platform's window rules; here, that the
+// locator's browser test applies them to the window's class and instance names.
+TEST(BrowserRules, TheBrowserTestReadsBothNames) {
     struct Case {
         std::string className;
         std::string instanceName;
-        BrowserVerdict verdict;
+        bool browser;
     };
     const Case cases[] = {
-        {"Chrome_WidgetWin_1", "", BrowserVerdict::Browser},
-        {"MozillaWindowClass", "", BrowserVerdict::Browser},
-        {"IEFrame", "", BrowserVerdict::Browser},
-        {"Chrome_WidgetWin_0", "", BrowserVerdict::NotBrowser},
-        {"ApplicationFrameWindow", "", BrowserVerdict::BrowserIfEdgeDescendant},
-        {"Chromium", "chromium", BrowserVerdict::Browser},
-        {"Chromium", "chromium (/home/user/.config/nebulo-test)", BrowserVerdict::Browser},
-        {"firefox-esr", "Navigator", BrowserVerdict::Browser},
-        {"firefox", "Navigator", BrowserVerdict::Browser},
-        {"Google-chrome", "google-chrome", BrowserVerdict::Browser},
-        {"Brave-browser", "brave-browser", BrowserVerdict::Browser},
-        {"Microsoft-edge", "microsoft-edge", BrowserVerdict::Browser},
-        {"Vivaldi-stable", "vivaldi-stable", BrowserVerdict::Browser},
-        {"Opera", "opera", BrowserVerdict::Browser},
-        {"Gedit", "gedit", BrowserVerdict::NotBrowser},
-        {"chromium-helper", "", BrowserVerdict::NotBrowser},
-        {"", "", BrowserVerdict::NotBrowser},
+        {"Chrome_WidgetWin_1", "", true},
+        {"MozillaWindowClass", "", true},
+        {"IEFrame", "", true},
+        {"Chromium", "chromium (/home/user/.config/nebulo-test)", true},
+        {"firefox-esr", "Navigator", true},
+        {"Google-chrome", "google-chrome", true},
+        {"Gedit", "gedit", false},
+        {"", "", false},
     };
     for (const Case& c : cases) {
-        platform::WindowInfo info;
-        info.className = c.className;
-        info.instanceName = c.instanceName;
-        EXPECT_EQ(ClassifyBrowser(info), c.verdict) << c.className << " / " << c.instanceName;
+        SimDesktop desk;
+        const WindowId window = desk.addWindow({.title = "Zembra", .className = c.className,
+                                                .instanceName = c.instanceName, .rect = {0, 0, 1000, 700}});
+        EXPECT_EQ(IsBrowserWindow(desk, window), c.browser) << c.className << " / " << c.instanceName;
     }
+    SimDesktop desk;
+    EXPECT_FALSE(IsBrowserWindow(desk, 0x9999));  // not a window
 }
 
 TEST(BrowserRules, AnApplicationFrameIsABrowserOnlyWithAnEdgeDescendant) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "GameLook.h"
 #include "LookReport.h"
@@ -75,7 +76,9 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    auto desktop = nebulo::platform::x11::X11Desktop::open({.displayName = displayName}, &error);
+    nebulo::platform::x11::X11Desktop::Options options;
+    options.displayName = displayName;
+    auto desktop = nebulo::platform::x11::X11Desktop::open(std::move(options), &error);
     if (!desktop) {
         std::puts(nebulo::look::DisplayErrorLine(displayName, error).c_str());
         return 2;
