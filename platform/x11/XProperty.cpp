@@ -6,9 +6,9 @@
 
 namespace nebulo::platform::x11 {
 namespace {
-// Upper bound of one property read, in 32-bit units (64 MiB): more is never a window property
-// we need and would only come from a hostile client.
-constexpr long kMaxPropertyLength32 = 16L * 1024 * 1024;
+// Upper bound of one property read, in 32-bit units (1 MiB): far above any title or window
+// list we need; a longer property (only a broken or hostile client sets one) is cut there.
+constexpr long kMaxPropertyLength32 = 256L * 1024;
 }  // namespace
 
 std::optional<PropertyValue> readProperty(Display* display, Window window, Atom property,

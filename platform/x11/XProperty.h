@@ -30,7 +30,7 @@ struct PropertyValue {
     std::vector<std::uint32_t> items;  // format 16 or 32
 };
 
-// Reads the whole property; nullopt when the window is gone, the property is absent, or it
+// Reads the property (its first MiB); nullopt when the window is gone, the property is absent, or it
 // does not have the expected type (AnyPropertyType accepts any) and format.
 std::optional<PropertyValue> readProperty(Display* display, Window window, Atom property,
                                           Atom expectedType, int expectedFormat);

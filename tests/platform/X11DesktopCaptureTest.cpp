@@ -3,6 +3,11 @@
 
 #include "X11DesktopFixture.h"
 
+// After the fixture: Xlib's macros must come after GoogleTest's headers.
+#include <X11/Xutil.h>
+
+#include <cstdlib>
+
 namespace nebulo::testing {
 namespace {
 
@@ -118,6 +123,38 @@ TEST_F(X11DesktopCaptureTest, SeesAWindowThatWasPaintedAnew) {
     window.destroy();
     showWindow({.title = "Blue", .rect = {800, 400, 1000, 600}, .fill = 0x0000FF}, true);
     EXPECT_EQ(desktop_->captureScreen({805, 405}, {1, 1}).at(0, 0), 0x0000FFu);
+}
+
+TEST_F(X11DesktopCaptureTest, ConvertsOtherTrueColorLayouts) {
+    // A 16-bit 5-6-5 image, as a 16-bit screen delivers it: channels scaled to 8 bits.
+    Visual visual{};
+    visual.c_class = TrueColor;
+    visual.red_mask = 0xF800;
+    visual.green_mask = 0x07E0;
+    visual.blue_mask = 0x001F;
+    visual.bits_per_rgb = 6;
+    auto* data = static_cast<char*>(std::calloc(4 * 2 * 4, 1));
+    XImage* image = XCreateImage(client_->display(), &visual, 16, ZPixmap, 0, data, 4, 2, 16, 0);
+    ASSERT_NE(image, nullptr);
+    const std::pair<unsigned long, std::uint32_t> pixels[] = {
+        {0xF800, 0xFF0000}, {0x07E0, 0x00FF00}, {0x001F, 0x0000FF}, {0xFFFF, 0xFFFFFF},
+        {0x0000, 0x000000}, {0x8410, 0x848284}, {0x0010, 0x000084}, {0x0400, 0x008200},
+    };
+    for (int i = 0; i < 8; ++i) XPutPixel(image, i % 4, i / 4, pixels[i].first);
+
+    const Image converted = platform::x11::imageFromXImage(*image);
+    ASSERT_EQ(converted.width, 4);
+    ASSERT_EQ(converted.height, 2);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(converted.at(i % 4, i / 4), pixels[i].second) << "pixel " << std::hex << pixels[i].first;
+    }
+    // Into a larger picture at an offset, clipped at its edge.
+    Image target(5, 3, 0x123456);
+    platform::x11::convertXImage(*image, target, 2, 1);
+    EXPECT_EQ(target.at(1, 1), 0x123456u);
+    EXPECT_EQ(target.at(2, 1), 0xFF0000u);
+    EXPECT_EQ(target.at(4, 2), 0x000084u);  // image pixel (2, 1); its column 3 is clipped
+    XDestroyImage(image);  // frees the data too
 }
 
 }  // namespace

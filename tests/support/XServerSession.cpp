@@ -5,7 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,45 +34,72 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
-// Spawns a program in its own process group with stdout and stderr going to the log file,
-// optionally keeping one extra descriptor open, with the given environment.
+// The program's full path from PATH (searched before forking, where no allocation is safe).
+std::string findExecutable(const std::string& name) {
+    if (name.find('/') != std::string::npos) return name;
+    const char* path = std::getenv("PATH");
+    std::string directories = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
+    std::size_t begin = 0;
+    while (begin <= directories.size()) {
+        const std::size_t end = std::min(directories.find(':', begin), directories.size());
+        const std::string candidate =
+            (end > begin ? directories.substr(begin, end - begin) : std::string(".")) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        begin = end + 1;
+    }
+    return {};
+}
+
+// Starts a program in its own process group with stdout and stderr going to the log file,
+// optionally keeping one extra descriptor open, with the given environment. The child gets
+// SIGTERM when the thread that started it ends, so a test that crashes leaves no server behind.
 pid_t spawnInOwnGroup(const std::vector<std::string>& arguments, const std::string& logPath,
                       int keepFd, char* const* environment, std::string* error) {
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawnattr_init(&attributes);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logPath.c_str(),
-                                     O_WRONLY | O_APPEND | O_CREAT, 0600);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    if (keepFd >= 0) {
-        // glibc clears close-on-exec when a descriptor is duplicated onto itself.
-        posix_spawn_file_actions_adddup2(&actions, keepFd, keepFd);
+    const std::string program = findExecutable(arguments[0]);
+    if (program.empty()) {
+        if (error != nullptr) *error = arguments[0] + " is not installed (not found in PATH)";
+        return -1;
     }
-    posix_spawnattr_setpgroup(&attributes, 0);
-    short flags = POSIX_SPAWN_SETPGROUP;
-    // Default signal dispositions in the child, whatever the test runner blocked or ignored.
-    sigset_t all;
-    sigfillset(&all);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    flags = static_cast<short>(flags | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    posix_spawnattr_setflags(&attributes, flags);
-
     std::vector<char*> argv;
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int result = posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environment);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    if (result != 0) {
-        if (error != nullptr) *error = "cannot start " + arguments[0] + ": " + std::strerror(result);
+    const int nullFd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int logFd = open(logPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (nullFd < 0 || logFd < 0) {
+        if (error != nullptr) *error = "cannot open " + logPath + ": " + std::strerror(errno);
+        if (nullFd >= 0) close(nullFd);
+        if (logFd >= 0) close(logFd);
         return -1;
     }
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // In the child only async-signal-safe calls until exec.
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) _exit(127);  // the parent is already gone
+        dup2(nullFd, STDIN_FILENO);
+        dup2(logFd, STDOUT_FILENO);
+        dup2(logFd, STDERR_FILENO);
+        if (keepFd >= 0) fcntl(keepFd, F_SETFD, 0);
+        // Default signal handling, whatever the test runner blocked or ignored.
+        struct sigaction defaults {};
+        defaults.sa_handler = SIG_DFL;
+        for (int signal = 1; signal < NSIG; ++signal) sigaction(signal, &defaults, nullptr);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        execve(program.c_str(), argv.data(), environment);
+        _exit(127);
+    }
+    const int forkErrno = errno;
+    close(nullFd);
+    close(logFd);
+    if (pid < 0) {
+        if (error != nullptr) *error = std::string("fork: ") + std::strerror(forkErrno);
+        return -1;
+    }
+    setpgid(pid, pid);  // also from here, so the group exists before anyone signals it
     return pid;
 }
 

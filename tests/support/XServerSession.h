@@ -8,7 +8,9 @@
 //   ASSERT_TRUE(session) << error;
 //   auto desktop = X11Desktop::open({.displayName = session->displayName()});
 //
-// Works as root (CI) and as an ordinary user; the server listens on no TCP port.
+// Works as root (CI) and as an ordinary user; the server listens on no TCP port. The children
+// get SIGTERM when the thread that started them ends (so a crashed test leaves nothing
+// behind): start the session on a thread that outlives its use, the main thread say.
 
 #include <sys/types.h>
 
