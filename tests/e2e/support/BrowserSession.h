@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "ChildProcess.h"
@@ -22,6 +23,10 @@ namespace nebulo::testing {
 
 enum class Browser { Chromium, Firefox };
 
+// The browser's program name, also how tests print the parameter.
+inline const char* BrowserName(Browser browser) { return browser == Browser::Chromium ? "chromium" : "firefox-esr"; }
+inline void PrintTo(Browser browser, std::ostream* out) { *out << BrowserName(browser); }
+
 // file:// address of the practice page in the source tree with the given query (no '?').
 std::string PracticePageUrl(const std::string& query);
 
@@ -29,8 +34,8 @@ class BrowserSession {
 public:
     struct Options {
         Browser browser = Browser::Chromium;
-        std::string displayName;                     // ":<n>" of the X server to show it on
-        std::string url;                             // normally PracticePageUrl(...)
+        std::string displayName{};                  // ":<n>" of the X server to show it on
+        std::string url{};                         // normally PracticePageUrl(...)
         platform::Size windowSize{1200, 760};        // outer size asked for
         std::chrono::milliseconds startTimeout{90000};  // until the page's first frame is up
     };

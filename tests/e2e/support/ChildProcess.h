@@ -15,10 +15,10 @@ namespace nebulo::testing {
 class ChildProcess {
 public:
     struct Options {
-        std::vector<std::string> arguments;         // program (looked up in PATH) and arguments
-        std::string logPath;                        // stdout and stderr are appended here
-        std::vector<std::string> setEnvironment;    // NAME=VALUE entries added or replaced
-        std::vector<std::string> unsetEnvironment;  // names removed from the environment
+        std::vector<std::string> arguments{};         // program (looked up in PATH) and arguments
+        std::string logPath{};                        // stdout and stderr are appended here
+        std::vector<std::string> setEnvironment{};    // NAME=VALUE entries added or replaced
+        std::vector<std::string> unsetEnvironment{};  // names removed from the environment
     };
 
     // nullptr when the program cannot be started; the reason goes to *error when given.

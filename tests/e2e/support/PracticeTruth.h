@@ -33,6 +33,8 @@ struct PracticeTruth {
     // nullopt unless the title is the page's ground truth (not its loading title).
     static std::optional<PracticeTruth> FromTitle(std::string_view title);
 
+    friend bool operator==(const PracticeTruth&, const PracticeTruth&) = default;
+
     // Clicks on every place together.
     int totalClicks() const {
         return clicksSpin + clicksBetOne + clicksBetMax + clicksPopup + clicksDisplay + clicksElsewhere;
