@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include "platform/x11/XErrorTrap.h"
 
@@ -157,36 +158,50 @@ void XScreenCapture::releaseSegment() {
     segmentBytes_ = 0;
 }
 
+namespace {
+
+// Owners of the XImage structures: a plain one owns its pixels; a shared-memory one points
+// into our segment, which must not be freed with it.
+struct XImageDeleter {
+    void operator()(XImage* image) const {
+        if (image != nullptr) XDestroyImage(image);
+    }
+};
+struct SharedXImageDeleter {
+    void operator()(XImage* image) const {
+        if (image == nullptr) return;
+        image->data = nullptr;
+        XDestroyImage(image);
+    }
+};
+
+}  // namespace
+
 bool XScreenCapture::captureShared(int x, int y, int width, int height, const ImageUser& use) {
-    XImage* image = XShmCreateImage(display_, visual_, static_cast<unsigned>(depth_), ZPixmap,
-                                    nullptr, &segment_, static_cast<unsigned>(width),
-                                    static_cast<unsigned>(height));
+    std::unique_ptr<XImage, SharedXImageDeleter> image(XShmCreateImage(
+        display_, visual_, static_cast<unsigned>(depth_), ZPixmap, nullptr, &segment_,
+        static_cast<unsigned>(width), static_cast<unsigned>(height)));
     if (image == nullptr) return false;
     const std::size_t bytes =
         static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(height);
-    bool ok = ensureSegment(bytes);
-    if (ok) {
-        image->data = segment_.shmaddr;
-        XErrorTrap trap(display_);
-        ok = XShmGetImage(display_, root_, image, x, y, AllPlanes) != 0 &&
-             !trap.failedWithoutSync();
-        if (ok) use(*image);
+    if (!ensureSegment(bytes)) return false;
+    image->data = segment_.shmaddr;
+    XErrorTrap trap(display_);
+    if (XShmGetImage(display_, root_, image.get(), x, y, AllPlanes) == 0 ||
+        trap.failedWithoutSync()) {
+        return false;
     }
-    image->data = nullptr;  // the segment is ours, not the image's
-    XDestroyImage(image);
-    return ok;
+    use(*image);
+    return true;
 }
 
 bool XScreenCapture::capturePlain(int x, int y, int width, int height, const ImageUser& use) {
     XErrorTrap trap(display_);
-    XImage* image = XGetImage(display_, root_, x, y, static_cast<unsigned>(width),
-                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    if (image == nullptr || trap.failedWithoutSync()) {
-        if (image != nullptr) XDestroyImage(image);
-        return false;
-    }
+    std::unique_ptr<XImage, XImageDeleter> image(
+        XGetImage(display_, root_, x, y, static_cast<unsigned>(width),
+                  static_cast<unsigned>(height), AllPlanes, ZPixmap));
+    if (image == nullptr || trap.failedWithoutSync()) return false;
     use(*image);
-    XDestroyImage(image);
     return true;
 }
 

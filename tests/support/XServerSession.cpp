@@ -171,6 +171,10 @@ std::unique_ptr<XServerSession> XServerSession::start(const Options& options, st
     std::unique_ptr<XServerSession> session(new XServerSession());
     if (!session->launchServer(options, error)) return nullptr;
     if (options.withWindowManager && !session->launchWindowManager(options, error)) return nullptr;
+    // The log only serves to explain a failed start. The children keep writing to the open
+    // file; unlinked now, it cannot be left behind by a test that ends abruptly.
+    unlink(session->logPath_.c_str());
+    session->logPath_.clear();
     return session;
 }
 
