@@ -104,7 +104,6 @@ TEST(PracticeAutoplayTest, PlaysForAMinuteAndCountsWhatThePageCounts) {
     const bool caughtUp = RunEventsUntil(spinsCounted, 20s);
     const auto truth = browser.truth();
     ASSERT_TRUE(truth);
-    session->saveScreenshot(std::string(NEBULO_BINARY_DIR) + "/e2e-autoplay.png");
 
     const PlayStatistics& stats = dialog.Statistics();
     std::printf("\n| 60 s of autoplay | Nebulo | page |\n|---|---|---|\n");
@@ -120,6 +119,8 @@ TEST(PracticeAutoplayTest, PlaysForAMinuteAndCountsWhatThePageCounts) {
     std::printf("| pop-ups shown / dismissed | | %d / %d |\n", truth->popupsShown, truth->popupsDismissed);
     std::printf("| CPU time per minute: monitoring, autoplay | %.2f s, %.2f s | |\n", monitorCpuPerMinute,
                 autoplayCpu * 60.0 / std::chrono::duration<double>(kAutoplayTime).count());
+    const std::string screenshot = std::string(NEBULO_BINARY_DIR) + "/e2e-autoplay.png";
+    if (session->saveScreenshot(screenshot)) std::printf("\nscreenshot: %s\n", screenshot.c_str());
     RecordProperty("spins", stats.Spins());
     RecordProperty("net_tokens", stats.Total());
 
