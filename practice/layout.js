@@ -37,7 +37,7 @@ Practice.Layout = (function () {
     reelTop: 36,
     reelBottom: 106,
     symbolScale: 3,
-    symbolPitchPx: 56,
+    symbolPitchPx: 78,  // a stopped reel shows its one symbol on the pay line
 
     winDisplay: rect(-154, 118, -40, 146),
 

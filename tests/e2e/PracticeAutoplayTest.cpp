@@ -48,7 +48,7 @@ TEST(PracticeAutoplayTest, PlaysForAMinuteAndCountsWhatThePageCounts) {
     Application();
     std::string error;
     PracticeSession::Options options;
-    options.query = "id=autoplay&ox=560&oy=150&seed=21&spin=1500&popup=0.2&tokens=" + std::to_string(kStartTokens);
+    options.query = "id=autoplay&ox=560&oy=150&seed=21&spin=2000&popup=0.2&tokens=" + std::to_string(kStartTokens);
     options.dispatcher = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
     auto session = PracticeSession::start(options, &error);
     ASSERT_TRUE(session) << error;
@@ -56,7 +56,7 @@ TEST(PracticeAutoplayTest, PlaysForAMinuteAndCountsWhatThePageCounts) {
 
     CountingDesktop desktop(session->desktop());
     ProgramSettings settings;
-    // A spin lasts 1.5 s: at this speed every spin is seen running by a play step, which is
+    // A spin lasts 2 s: at this speed every spin is seen running by a play step, which is
     // what the statistics need to count it.
     settings.PlaySpeed = 2;
     RandomSource random(7);
