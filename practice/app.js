@@ -45,6 +45,7 @@ var Practice = window.Practice || (window.Practice = {});
   var raster = new Practice.Raster(context, L.canvas);
 
   var origin = { x: 0, y: 0 };
+  var lastStrayClick = null;  // page point of the last click on no part of the machine
   var painted = false;
   var spinTimer = null;
   var animationRequested = false;
@@ -66,7 +67,8 @@ var Practice = window.Practice || (window.Practice = {});
       ' pd=' + machine.popupsDismissed + ' k0=' + c.spin + ' k1=' + c.betOne + ' k2=' + c.betMax +
       ' k4=' + c.popup + ' kd=' + c.display + ' ke=' + c.elsewhere + ' ig=' + machine.ignored +
       ' m=' + (options.markerMode === 'fallback' ? 'f' : 'a') + ' o=' + origin.x + ',' + origin.y +
-      (options.id ? ' id=' + options.id : '');
+      (options.id ? ' id=' + options.id : '') +
+      (lastStrayClick ? ' kep=' + lastStrayClick.x + ',' + lastStrayClick.y : '');
   }
 
   function render() {
@@ -121,7 +123,9 @@ var Practice = window.Practice || (window.Practice = {});
 
   document.addEventListener('click', function (event) {
     if (event.button !== 0) return;
-    if (machine.click(placeAt(event.pageX, event.pageY), performance.now())) changed();
+    var place = placeAt(event.pageX, event.pageY);
+    if (place === 'elsewhere') lastStrayClick = { x: Math.round(event.pageX), y: Math.round(event.pageY) };
+    if (machine.click(place, performance.now())) changed();
   });
 
   window.addEventListener('resize', function () {

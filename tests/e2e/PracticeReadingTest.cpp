@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "WaitFor.h"
-#include "support/ChildProcess.h"
+#include "ChildProcess.h"
 #include "support/NebuloEyes.h"
 #include "support/PracticeSession.h"
 

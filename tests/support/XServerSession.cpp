@@ -4,9 +4,6 @@
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,9 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "platform/x11/XErrorTrap.h"
-
-extern char** environ;
 
 namespace nebulo::testing {
 namespace {
@@ -32,80 +28,6 @@ std::string readFile(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// The program's full path from PATH (searched before forking, where no allocation is safe).
-std::string findExecutable(const std::string& name) {
-    if (name.find('/') != std::string::npos) return name;
-    const char* path = std::getenv("PATH");
-    std::string directories = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
-    std::size_t begin = 0;
-    while (begin <= directories.size()) {
-        const std::size_t end = std::min(directories.find(':', begin), directories.size());
-        const std::string candidate =
-            (end > begin ? directories.substr(begin, end - begin) : std::string(".")) + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0) return candidate;
-        begin = end + 1;
-    }
-    return {};
-}
-
-// Starts a program in its own process group with stdout and stderr going to the log file,
-// optionally keeping one extra descriptor open, with the given environment. The child gets
-// SIGTERM when the thread that started it ends, so a test that crashes leaves no server behind.
-pid_t spawnInOwnGroup(const std::vector<std::string>& arguments, const std::string& logPath,
-                      int keepFd, char* const* environment, std::string* error) {
-    const std::string program = findExecutable(arguments[0]);
-    if (program.empty()) {
-        if (error != nullptr) *error = arguments[0] + " is not installed (not found in PATH)";
-        return -1;
-    }
-    std::vector<char*> argv;
-    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    const int nullFd = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    const int logFd = open(logPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (nullFd < 0 || logFd < 0) {
-        if (error != nullptr) *error = "cannot open " + logPath + ": " + std::strerror(errno);
-        if (nullFd >= 0) close(nullFd);
-        if (logFd >= 0) close(logFd);
-        return -1;
-    }
-    const pid_t parent = getpid();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        // In the child only async-signal-safe calls until exec.
-        setpgid(0, 0);
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != parent) _exit(127);  // the parent is already gone
-        dup2(nullFd, STDIN_FILENO);
-        dup2(logFd, STDOUT_FILENO);
-        dup2(logFd, STDERR_FILENO);
-        if (keepFd >= 0) fcntl(keepFd, F_SETFD, 0);
-        // Default signal handling, whatever the test runner blocked or ignored.
-        struct sigaction defaults {};
-        defaults.sa_handler = SIG_DFL;
-        for (int signal = 1; signal < NSIG; ++signal) sigaction(signal, &defaults, nullptr);
-        sigset_t none;
-        sigemptyset(&none);
-        sigprocmask(SIG_SETMASK, &none, nullptr);
-        execve(program.c_str(), argv.data(), environment);
-        _exit(127);
-    }
-    const int forkErrno = errno;
-    close(nullFd);
-    close(logFd);
-    if (pid < 0) {
-        if (error != nullptr) *error = std::string("fork: ") + std::strerror(forkErrno);
-        return -1;
-    }
-    setpgid(pid, pid);  // also from here, so the group exists before anyone signals it
-    return pid;
-}
-
-bool hasExited(pid_t pid) {
-    int status = 0;
-    return waitpid(pid, &status, WNOHANG) == pid;
 }
 
 // True when a window manager announces itself through a live _NET_SUPPORTING_WM_CHECK window.
@@ -200,9 +122,9 @@ bool XServerSession::launchServer(const Options& options, std::string* error) {
         "Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", screen,
         "-nolisten", "tcp", "-noreset",
     };
-    serverPid_ = spawnInOwnGroup(arguments, logPath_, pipeFds[1], environ, error);
+    server_ = ChildProcess::start({.arguments = arguments, .logPath = logPath_, .keepFd = pipeFds[1]}, error);
     close(pipeFds[1]);
-    if (serverPid_ < 0) {
+    if (!server_) {
         close(pipeFds[0]);
         return false;
     }
@@ -229,7 +151,7 @@ bool XServerSession::launchServer(const Options& options, std::string* error) {
         if (error != nullptr) {
             *error = "Xvfb did not become ready; its output:\n" + readFile(logPath_);
         }
-        endProcessGroup(serverPid_);
+        server_.reset();
         return false;
     }
     displayName_ = ":" + number;
@@ -237,18 +159,10 @@ bool XServerSession::launchServer(const Options& options, std::string* error) {
 }
 
 bool XServerSession::launchWindowManager(const Options& options, std::string* error) {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (std::strncmp(*entry, "DISPLAY=", 8) != 0) environment.emplace_back(*entry);
-    }
-    environment.push_back("DISPLAY=" + displayName_);
-    std::vector<char*> environmentPointers;
-    for (auto& entry : environment) environmentPointers.push_back(entry.data());
-    environmentPointers.push_back(nullptr);
-
-    windowManagerPid_ = spawnInOwnGroup({"openbox", "--sm-disable"}, logPath_, -1,
-                                        environmentPointers.data(), error);
-    if (windowManagerPid_ < 0) return false;
+    windowManager_ = ChildProcess::start(
+        {.arguments = {"openbox", "--sm-disable"}, .logPath = logPath_, .setEnvironment = {"DISPLAY=" + displayName_}},
+        error);
+    if (!windowManager_) return false;
 
     Display* display = XOpenDisplay(displayName_.c_str());
     if (display == nullptr) {
@@ -258,7 +172,7 @@ bool XServerSession::launchWindowManager(const Options& options, std::string* er
     platform::x11::registerDisplay(display);
     const auto deadline = Clock::now() + options.startTimeout;
     bool running = false;
-    while (!running && Clock::now() < deadline && !hasExited(windowManagerPid_)) {
+    while (!running && Clock::now() < deadline && !windowManager_->hasExited()) {
         running = windowManagerRunning(display);
         if (!running) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -274,30 +188,11 @@ bool XServerSession::launchWindowManager(const Options& options, std::string* er
     return true;
 }
 
-void XServerSession::endProcessGroup(pid_t& pid) {
-    if (pid <= 0) return;
-    kill(-pid, SIGTERM);
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
-    bool ended = false;
-    while (!ended && Clock::now() < deadline) {
-        int status = 0;
-        const pid_t result = waitpid(pid, &status, WNOHANG);
-        ended = result == pid || (result < 0 && errno == ECHILD);
-        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (!ended) {
-        kill(-pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }
-    pid = -1;
-}
-
-void XServerSession::stopServer() { endProcessGroup(serverPid_); }
+void XServerSession::stopServer() { server_.reset(); }
 
 XServerSession::~XServerSession() {
-    endProcessGroup(windowManagerPid_);
-    endProcessGroup(serverPid_);
+    windowManager_.reset();
+    server_.reset();
     if (!logPath_.empty()) unlink(logPath_.c_str());
 }
 

@@ -12,11 +12,11 @@
 // get SIGTERM when the thread that started them ends (so a crashed test leaves nothing
 // behind): start the session on a thread that outlives its use, the main thread say.
 
-#include <sys/types.h>
-
 #include <chrono>
 #include <memory>
 #include <string>
+
+#include "ChildProcess.h"
 
 namespace nebulo::testing {
 
@@ -40,7 +40,7 @@ public:
 
     // ":<n>", for XOpenDisplay and DISPLAY.
     const std::string& displayName() const { return displayName_; }
-    bool hasWindowManager() const { return windowManagerPid_ > 0; }
+    bool hasWindowManager() const { return windowManager_ != nullptr; }
 
     // Ends the X server now (for tests of a lost connection); the destructor then has less to do.
     void stopServer();
@@ -49,12 +49,11 @@ private:
     XServerSession() = default;
     bool launchServer(const Options& options, std::string* error);
     bool launchWindowManager(const Options& options, std::string* error);
-    static void endProcessGroup(pid_t& pid);
 
     std::string displayName_;
     std::string logPath_;
-    pid_t serverPid_ = -1;
-    pid_t windowManagerPid_ = -1;
+    std::unique_ptr<ChildProcess> server_;
+    std::unique_ptr<ChildProcess> windowManager_;
 };
 
 }  // namespace nebulo::testing

@@ -13,7 +13,8 @@ Reading NebuloEyes::Look() {
 
 bool NebuloEyes::Click(int move) {
     const platform::Point p = game_.ClickPoint(move);
-    return mouse_.ClickAt(game_.GameWindow(), p.x, p.y, input::ButtonLeft, true, 0, 0);
+    // The pointer stays on the control (no restore), so the page can take the click nowhere else.
+    return mouse_.ClickAt(game_.GameWindow(), p.x, p.y, input::ButtonLeft, false, 0, 0);
 }
 
 }  // namespace nebulo::testing

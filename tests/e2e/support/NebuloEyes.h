@@ -21,8 +21,8 @@ public:
 
     // One look at the game.
     Reading Look();
-    // Clicks the click point of a move code in the game window, as the move player does;
-    // false when the game window is gone.
+    // Clicks the click point of a move code in the game window as the move player does, but
+    // leaves the pointer there; false when the game window is gone.
     bool Click(int move);
 
 private:

@@ -1,7 +1,9 @@
 #pragma once
-// A program started for a test (a browser, a tool) in its own process group, with its output
-// in a log file. The destructor ends the whole group: SIGTERM, a bounded wait, then SIGKILL,
-// so helpers the program started itself go with it.
+// A program started for a test (an X server, a window manager, a browser, a tool) in its own
+// process group, with its output in a log file. Ending it ends the whole group: SIGTERM, a
+// bounded wait, then SIGKILL, so helpers the program started itself go with it. The program
+// also gets SIGTERM when the thread that started it ends, so a test that crashes leaves
+// nothing running behind.
 
 #include <sys/types.h>
 
@@ -19,6 +21,7 @@ public:
         std::string logPath{};                        // stdout and stderr are appended here
         std::vector<std::string> setEnvironment{};    // NAME=VALUE entries added or replaced
         std::vector<std::string> unsetEnvironment{};  // names removed from the environment
+        int keepFd = -1;                              // one more descriptor the program inherits
     };
 
     // nullptr when the program cannot be started; the reason goes to *error when given.
