@@ -150,6 +150,8 @@ struct Obstacle {
     const char* name;
     std::function<void(const std::string& path)> make;
     std::function<void(const std::string& path)> check_untouched;
+    // Test listings show the case by its name.
+    friend void PrintTo(const Obstacle& o, std::ostream* os) { *os << o.name; }
 };
 
 class ObstacleAtPathTest : public ::testing::TestWithParam<Obstacle> {};
@@ -255,6 +257,7 @@ struct KeptText {
     const char* name;
     std::string before;
     std::string after;
+    friend void PrintTo(const KeptText& k, std::ostream* os) { *os << k.name; }
 };
 
 class RewriteKeepsTextTest : public ::testing::TestWithParam<KeptText> {};

@@ -46,6 +46,8 @@ struct LoadRow {
     const char* name;
     const char* file_text;
     std::function<void(ProgramSettings&)> expected_change;  // applied to the defaults
+    // Test listings show the row by its name.
+    friend void PrintTo(const LoadRow& r, std::ostream* os) { *os << r.name; }
 };
 
 class LoadFixUpTest : public ::testing::TestWithParam<LoadRow> {};
