@@ -208,17 +208,18 @@ bool X11Desktop::capturesWithSharedMemory() const {
 
 // --- Pointer and keyboard state ----------------------------------------------------------
 
-Point X11Desktop::pointerPosition() {
+X11Desktop::PointerState X11Desktop::queryPointer() {
     Window rootReturn = None;
     Window child = None;
-    int rootX = 0;
-    int rootY = 0;
-    int x = 0;
-    int y = 0;
-    unsigned int mask = 0;
-    XQueryPointer(display_, tree_.root(), &rootReturn, &child, &rootX, &rootY, &x, &y, &mask);
-    return Point{rootX, rootY};
+    int winX = 0;
+    int winY = 0;
+    PointerState state;
+    XQueryPointer(display_, tree_.root(), &rootReturn, &child, &state.position.x, &state.position.y,
+                  &winX, &winY, &state.buttonMask);
+    return state;
 }
+
+Point X11Desktop::pointerPosition() { return queryPointer().position; }
 
 unsigned int X11Desktop::logicalButton(unsigned int physicalButton) {
     std::array<unsigned char, 256> map{};
@@ -228,14 +229,7 @@ unsigned int X11Desktop::logicalButton(unsigned int physicalButton) {
 }
 
 bool X11Desktop::isButtonDown(MouseButton physical) {
-    Window rootReturn = None;
-    Window child = None;
-    int rootX = 0;
-    int rootY = 0;
-    int x = 0;
-    int y = 0;
-    unsigned int mask = 0;
-    XQueryPointer(display_, tree_.root(), &rootReturn, &child, &rootX, &rootY, &x, &y, &mask);
+    const unsigned int mask = queryPointer().buttonMask;
     // The state mask speaks of logical buttons; the physical button acts as the one the
     // pointer mapping assigns it.
     return (mask & buttonMaskOf(logicalButton(coreButtonOf(physical)))) != 0;

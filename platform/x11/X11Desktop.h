@@ -80,6 +80,12 @@ private:
     // The logical button that a physical core button (1 left, 2 middle, 3 right) acts as
     // under the pointer mapping; 0 when the mapping disables it.
     unsigned int logicalButton(unsigned int physicalButton);
+    // Pointer position (root coordinates) and the logical button state mask.
+    struct PointerState {
+        Point position;
+        unsigned int buttonMask = 0;
+    };
+    PointerState queryPointer();
 
     Display* display_;
     XAtoms atoms_;

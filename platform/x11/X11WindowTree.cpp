@@ -80,14 +80,9 @@ std::vector<Window> X11WindowTree::ancestry(Window window) {
     std::vector<Window> chain;
     Window current = window;
     while (current != None && current != root_ && static_cast<int>(chain.size()) < kMaxDepth) {
-        XErrorTrap trap(display_);
-        Window rootReturn = None;
-        Window parent = None;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        const Status ok = XQueryTree(display_, current, &rootReturn, &parent, &children, &count);
-        XUniquePtr<Window> owned(children);
-        if (ok == 0 || trap.failedWithoutSync()) return {};
+        // A window that is gone has no parent: the walk ends short of the root.
+        const Window parent = queryParent(display_, current);
+        if (parent == None) return {};
         chain.push_back(current);
         current = parent;
     }

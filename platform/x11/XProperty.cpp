@@ -76,32 +76,35 @@ std::optional<std::string> readText(Display* display, Window window, Atom proper
     return std::move(value->bytes);
 }
 
-std::vector<Window> queryChildren(Display* display, Window window) {
-    std::vector<Window> children;
-    if (window == None) return children;
+namespace {
+
+// XQueryTree under an error trap: false when the window is gone. Fills the parent and, when
+// asked, the children (bottom-most first).
+bool queryTree(Display* display, Window window, Window& parent, std::vector<Window>* children) {
+    if (window == None) return false;
     XErrorTrap trap(display);
     Window root = None;
-    Window parent = None;
     Window* raw = nullptr;
     unsigned int count = 0;
     const Status ok = XQueryTree(display, window, &root, &parent, &raw, &count);
     XUniquePtr<Window> list(raw);
-    if (ok == 0 || trap.failedWithoutSync() || list == nullptr) return children;
-    children.assign(list.get(), list.get() + count);
+    if (ok == 0 || trap.failedWithoutSync()) return false;
+    if (children != nullptr && list != nullptr) children->assign(list.get(), list.get() + count);
+    return true;
+}
+
+}  // namespace
+
+std::vector<Window> queryChildren(Display* display, Window window) {
+    std::vector<Window> children;
+    Window parent = None;
+    queryTree(display, window, parent, &children);
     return children;
 }
 
 Window queryParent(Display* display, Window window) {
-    if (window == None) return None;
-    XErrorTrap trap(display);
-    Window root = None;
     Window parent = None;
-    Window* raw = nullptr;
-    unsigned int count = 0;
-    const Status ok = XQueryTree(display, window, &root, &parent, &raw, &count);
-    XUniquePtr<Window> list(raw);
-    if (ok == 0 || trap.failedWithoutSync()) return None;
-    return parent;
+    return queryTree(display, window, parent, nullptr) ? parent : None;
 }
 
 }  // namespace nebulo::platform::x11
