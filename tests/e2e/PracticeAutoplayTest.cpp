@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "tests/support/QtTestApplication.h"
 #include "monitor/CBaseTemplateDlg.h"
 #include "support/CountingDesktop.h"
 #include "support/PracticeSession.h"
@@ -22,15 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "e2e_autoplay_test";
-    static char* argv[] = {name, nullptr};
-    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    (void)offscreen;
-    static QApplication instance(argc, argv);
-    return instance;
-}
+QApplication& Application() { return TestApplication(); }
 
 // CPU time (user + system) this process has used so far, in seconds.
 double CpuSeconds() {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/QtTestApplication.h"
 #include "FakeGameView.h"
 #include "monitor/CBaseTemplateDlg.h"
 #include "platform/sim/SimDesktop.h"
@@ -15,13 +16,7 @@ using platform::Point;
 using platform::SimDesktop;
 using Dlg = CBaseTemplateDlg;
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "monitor_loop_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
-}
+QApplication& app() { return testing::TestApplication(); }
 
 constexpr int kAllTimers[] = {103, 104, 105, 106, 107, 108, 109};
 

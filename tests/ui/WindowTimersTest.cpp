@@ -1,3 +1,4 @@
+#include "tests/support/QtTestApplication.h"
 #include "ui/WindowTimers.h"
 
 #include <QCoreApplication>
@@ -11,13 +12,7 @@
 namespace nebulo {
 namespace {
 
-QCoreApplication& app() {
-    static int argc = 1;
-    static char name[] = "window_timers_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication instance(argc, argv);
-    return instance;
-}
+QCoreApplication& app() { return testing::TestApplication(); }
 
 // Processes events until the condition holds or a generous bound passes.
 template <typename Condition>

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/QtTestApplication.h"
 #include "GameScreenHarness.h"
 #include "monitor/CBaseTemplateDlg.h"
 
@@ -14,13 +15,7 @@ namespace {
 using platform::MouseButton;
 using Dlg = CBaseTemplateDlg;
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "game_screen_loop_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
-}
+QApplication& app() { return testing::TestApplication(); }
 
 struct WithApplication {
     WithApplication() { app(); }

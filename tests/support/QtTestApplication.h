@@ -1,0 +1,19 @@
+#pragma once
+// The one QApplication of a test program, made on first use on Qt's offscreen platform: tests
+// need widgets and timers, never windows on a real display.
+
+#include <QApplication>
+
+namespace nebulo::testing {
+
+inline QApplication& TestApplication() {
+    static int argc = 1;
+    static char name[] = "nebulo-test";
+    static char* argv[] = {name, nullptr};
+    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
+    (void)offscreen;
+    static QApplication instance(argc, argv);
+    return instance;
+}
+
+}  // namespace nebulo::testing
