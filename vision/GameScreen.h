@@ -83,6 +83,8 @@ public:
     platform::Point LastFoundPoint() const { return lastFoundPoint_; }
     // Phase of the last search: 1 to 6 the window parts, 7 the box around the last find.
     int SearchPhase() const { return searchPhase_; }
+    // The last successful search found the anchor edge (false: the fallback marker).
+    bool FoundThroughAnchor() const { return foundThroughAnchor_; }
     platform::WindowId RememberedGameWindow() const { return rememberedGameWindow_; }
     // The search region of a phase in window coordinates of a window of the given size.
     Region SearchRegion(int phase, platform::Size windowSize) const;
@@ -121,6 +123,7 @@ private:
     std::uint32_t zoomClockTick_ = 0;
     bool zoomResetPending_ = false;
     bool popupLeftThird_ = false;
+    bool foundThroughAnchor_ = false;
 
     // The reader's string of the last full look; the no-game string until the first one.
     bool stateRemembered_ = false;

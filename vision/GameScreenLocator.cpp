@@ -112,7 +112,10 @@ bool GameScreen::Locate() {
     if (FindAnchor(capture_, gameWindow_, region, lastFoundPoint_) &&
         VerifyAnchor(capture_, gameWindow_, lastFoundPoint_)) {
         popupLeftThird_ = lastFoundPoint_.x < size.width / 3;
-    } else if (!capture_.FindReferenceInRegion(gameWindow_, kFallbackMarkerId, region, 0, lastFoundPoint_)) {
+        foundThroughAnchor_ = true;
+    } else if (capture_.FindReferenceInRegion(gameWindow_, kFallbackMarkerId, region, 0, lastFoundPoint_)) {
+        foundThroughAnchor_ = false;
+    } else {
         LoseGame();
         return false;
     }

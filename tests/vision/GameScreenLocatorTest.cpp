@@ -338,6 +338,7 @@ TEST_F(LocatorTest, TheFallbackMarkerAndTheLeftThirdFlag) {
         EXPECT_EQ(h.screen.IsPopupLeftThird(), c.leftThird) << c.what;
         if (c.found) {
             EXPECT_EQ(h.screen.Origin(), (Point{c.x, 150})) << c.what;
+            EXPECT_EQ(h.screen.FoundThroughAnchor(), c.kind == GameMarker::Anchor) << c.what;
         }
     }
 }
@@ -351,6 +352,7 @@ TEST_F(LocatorTest, AnUnverifiedAnchorGivesWayToTheFallbackMarker) {
     ASSERT_TRUE(screen.Locate());
     EXPECT_EQ(screen.Origin(), (Point{300, 200}));
     EXPECT_FALSE(screen.IsPopupLeftThird());
+    EXPECT_FALSE(screen.FoundThroughAnchor());
 }
 
 TEST_F(LocatorTest, NoCandidateLeavesNoGameWindow) {

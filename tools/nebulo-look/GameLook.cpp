@@ -5,7 +5,6 @@
 #include "monitor/MonitorFlags.h"
 #include "monitor/RandomSource.h"
 #include "settings/ProgramSettings.h"
-#include "vision/AnchorTests.h"
 #include "vision/GameScreen.h"
 
 namespace nebulo::look {
@@ -13,15 +12,6 @@ namespace {
 
 // The six window parts of the locator's cycle.
 constexpr int kSearchPhases = 6;
-
-// Whether the find at the origin is an anchor edge (otherwise it was the fallback marker).
-bool FoundThroughAnchor(vision::GameScreen& game) {
-    const platform::Point o = game.Origin();
-    const vision::Region markerArea{o.x - 3, o.y - 12, o.x + 3, o.y + 12};
-    platform::Point found = o;
-    return vision::FindAnchor(game.Capture(), game.GameWindow(), markerArea, found) && found == o &&
-           vision::VerifyAnchor(game.Capture(), game.GameWindow(), o);
-}
 
 }  // namespace
 
@@ -67,11 +57,11 @@ LookResult LookAtGame(platform::Desktop& desktop) {
     }
 
     result.phase = game.SearchPhase();
-    result.marker = FoundThroughAnchor(game) ? "anchor" : "fallback";
+    result.marker = game.FoundThroughAnchor() ? "anchor" : "fallback";
     // The reader looks again (one more locator call, as Nebulo's every look does).
     const GameState state = game.ReadState();
     ++result.searches;
-    if (state.size() != 5) {
+    if (state.size() != kGameStateLength) {
         result.located = false;
         result.why = "game lost while reading";
         result.hint = "The game moved or changed between two looks; try again.";
