@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "XServerSession.h"
+#include "tests/support/XServerSession.h"
 #include "platform/x11/X11Desktop.h"
 
 namespace {

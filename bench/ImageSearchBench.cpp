@@ -8,7 +8,7 @@
 #include "VisionScenes.h"
 #include "platform/sim/SimDesktop.h"
 #include "vision/ImageSearchReference.h"
-#include "vision/Matching.h"
+#include "vision/ScreenCapture.h"
 
 namespace nebulo::bench {
 namespace {

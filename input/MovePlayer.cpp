@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "input/MouseInput.h"
+
 namespace nebulo::vision {
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "monitor/CBaseTemplateDlg.h"
+#include "ui/CBaseTemplateDlg.h"
 
 namespace nebulo {
 

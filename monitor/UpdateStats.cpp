@@ -1,6 +1,6 @@
 // The statistics texts of the main window, slots 2 to 4.
 
-#include "monitor/CBaseTemplateDlg.h"
+#include "ui/CBaseTemplateDlg.h"
 
 namespace nebulo {
 

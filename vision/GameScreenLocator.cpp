@@ -1,6 +1,7 @@
 // GameScreen's locator: the choice of the game window, the search for the game-area origin
 // a region of the window at a time, the lock on the last find and the reset-zoom keys.
 
+#include "input/MouseInput.h"
 #include "vision/AnchorTests.h"
 #include "vision/GameScreen.h"
 #include "vision/WindowFinder.h"

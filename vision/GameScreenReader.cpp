@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 
+#include "input/MouseInput.h"
 #include "vision/AnchorTests.h"
 #include "vision/GameScreen.h"
 

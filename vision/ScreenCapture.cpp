@@ -1,8 +1,9 @@
+#include "vision/ScreenCapture.h"
+
 #include <optional>
 
 #include "vision/ColorCount.h"
 #include "vision/ImageSearch.h"
-#include "vision/Matching.h"
 #include "vision/ReferenceBitmaps.h"
 #include "vision/RegionPixels.h"
 

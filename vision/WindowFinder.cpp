@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "platform/WindowRules.h"
 
 namespace nebulo::vision {
 
@@ -80,10 +79,10 @@ Point WindowPointToScreen(Desktop& desktop, WindowId window, Point windowPoint) 
 bool IsBrowserWindow(Desktop& desktop, WindowId window) {
     const auto info = desktop.windowInfo(window);
     if (!info) return false;
-    switch (platform::matchBrowser(info->className, info->instanceName)) {
-        case platform::BrowserMatch::Yes: return true;
-        case platform::BrowserMatch::No: return false;
-        case platform::BrowserMatch::IfEdgeDescendant:
+    switch (MatchBrowser(info->className, info->instanceName)) {
+        case BrowserMatch::Yes: return true;
+        case BrowserMatch::No: return false;
+        case BrowserMatch::IfEdgeDescendant:
             return FindDescendantByTitle(desktop, window, {"Microsoft Edge"}, {}, false) != kNoWindow;
     }
     return false;

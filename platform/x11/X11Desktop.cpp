@@ -9,7 +9,6 @@
 #include <ctime>
 #include <thread>
 
-#include "platform/x11/SessionType.h"
 #include "platform/x11/XErrorTrap.h"
 #include "platform/x11/XProperty.h"
 
@@ -43,7 +42,6 @@ unsigned int buttonMaskOf(unsigned int logicalButton) {
 }  // namespace
 
 std::unique_ptr<X11Desktop> X11Desktop::open(Options options, std::string* error) {
-    warnOnceIfWaylandSession();
     const char* name = options.displayName.empty() ? nullptr : options.displayName.c_str();
     Display* display = XOpenDisplay(name);
     if (display == nullptr) {

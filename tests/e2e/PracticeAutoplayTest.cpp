@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "tests/support/QtTestApplication.h"
-#include "monitor/CBaseTemplateDlg.h"
+#include "ui/CBaseTemplateDlg.h"
 #include "support/CountingDesktop.h"
 #include "support/PracticeSession.h"
 #include "support/QtEvents.h"

@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "tests/vision/GameScreenHarness.h"
+#include "tests/support/GameScreenHarness.h"
 
-namespace nebulo::test {
+namespace nebulo::testing {
 namespace {
 
 using platform::MouseButton;
@@ -133,4 +133,4 @@ TEST(MovePlayer, AVanishedWindowGetsNoEventsAndTheListGoesOn) {
 }
 
 }  // namespace
-}  // namespace nebulo::test
+}  // namespace nebulo::testing

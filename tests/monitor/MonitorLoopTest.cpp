@@ -5,7 +5,7 @@
 
 #include "tests/support/QtTestApplication.h"
 #include "FakeGameView.h"
-#include "monitor/CBaseTemplateDlg.h"
+#include "ui/CBaseTemplateDlg.h"
 #include "platform/sim/SimDesktop.h"
 
 namespace nebulo {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "XServerSession.h"
+#include "tests/support/XServerSession.h"
 #include "platform/x11/SessionType.h"
 #include "platform/x11/X11Desktop.h"
 #include "platform/x11/XErrorTrap.h"

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "GameScreenHarness.h"
+#include "tests/support/GameScreenHarness.h"
 
-namespace nebulo::test {
+namespace nebulo::testing {
 namespace {
 
 using platform::Key;
@@ -369,4 +369,4 @@ TEST_F(LocatorTest, NoCandidateLeavesNoGameWindow) {
 }
 
 }  // namespace
-}  // namespace nebulo::test
+}  // namespace nebulo::testing

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/QtTestApplication.h"
-#include "GameScreenHarness.h"
-#include "monitor/CBaseTemplateDlg.h"
+#include "tests/support/GameScreenHarness.h"
+#include "ui/CBaseTemplateDlg.h"
 
-namespace nebulo::test {
+namespace nebulo::testing {
 namespace {
 
 using platform::MouseButton;
@@ -57,4 +57,4 @@ TEST_F(GameScreenLoopTest, AMonitorTickReadsTheGameAndAutoplayClicksTheSpinContr
 }
 
 }  // namespace
-}  // namespace nebulo::test
+}  // namespace nebulo::testing

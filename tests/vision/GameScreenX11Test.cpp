@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "GameFrameFixture.h"
-#include "TestWindows.h"
-#include "XServerSession.h"
+#include "tests/support/GameFrameFixture.h"
+#include "tests/support/TestWindows.h"
+#include "tests/support/XServerSession.h"
 #include "input/MouseInput.h"
 #include "monitor/MonitorFlags.h"
 #include "monitor/RandomSource.h"
@@ -19,7 +19,7 @@
 #include "settings/ProgramSettings.h"
 #include "vision/GameScreen.h"
 
-namespace nebulo::test {
+namespace nebulo::testing {
 namespace {
 
 using nebulo::testing::TestClient;
@@ -156,4 +156,4 @@ TEST_F(GameScreenX11Test, ABrowserInFrontGetsCtrlZeroOnce) {
 }
 
 }  // namespace
-}  // namespace nebulo::test
+}  // namespace nebulo::testing

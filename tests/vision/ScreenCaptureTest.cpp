@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sim/SimDesktop.h"
-#include "vision/Matching.h"
+#include "vision/ScreenCapture.h"
 
 namespace nebulo::vision {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sim/SimDesktop.h"
-#include "vision/CandidateWindowRules.h"
+#include "vision/WindowRules.h"
 #include "vision/WindowFinder.h"
 
 namespace nebulo::vision {
@@ -102,8 +102,48 @@ TEST(CandidateWindowRules, TheSurveyExplainsEveryWindow) {
     EXPECT_TRUE(survey[3].browser);
 }
 
-// The name rules themselves are tested with the platform's window rules; here, that the
-// locator's browser test applies them to the window's class and instance names.
+TEST(BrowserRules, RecognisesBrowsersByClassOrInstance) {
+    struct Case {
+        const char* className;
+        const char* instanceName;
+        BrowserMatch expected;
+    };
+    const Case cases[] = {
+        // Windows class names: substring, case-sensitive, in the listed order.
+        {"IEFrame", "", BrowserMatch::Yes},
+        {"Chrome_WidgetWin_1", "", BrowserMatch::Yes},
+        {"xChrome_WidgetWin_12", "", BrowserMatch::Yes},
+        {"MozillaWindowClass", "", BrowserMatch::Yes},
+        {"chrome_widgetwin_1", "", BrowserMatch::No},
+        {"Chrome_WidgetWin_0", "", BrowserMatch::No},
+        {"ApplicationFrameWindow", "", BrowserMatch::IfEdgeDescendant},
+        // X11 WM_CLASS pairs (instance, class) as browsers set them.
+        {"Chromium", "chromium (/root/.config/chromium)", BrowserMatch::Yes},
+        {"Chromium", "", BrowserMatch::Yes},
+        {"firefox-esr", "Navigator", BrowserMatch::Yes},
+        {"firefox", "Navigator", BrowserMatch::Yes},
+        {"Google-chrome", "google-chrome", BrowserMatch::Yes},
+        {"Brave-browser", "brave-browser", BrowserMatch::Yes},
+        {"Microsoft-edge", "microsoft-edge", BrowserMatch::Yes},
+        {"Vivaldi-stable", "vivaldi-stable", BrowserMatch::Yes},
+        {"Opera", "opera", BrowserMatch::Yes},
+        // Either string alone is enough, whatever the letter case.
+        {"SomeWrapper", "FIREFOX", BrowserMatch::Yes},
+        {"GOOGLE-CHROME", "wrapper", BrowserMatch::Yes},
+        // Names are compared whole (only "chromium" is a prefix).
+        {"Firefox-developer", "firefoxx", BrowserMatch::No},
+        {"XTerm", "xterm", BrowserMatch::No},
+        {"Opera-beta", "operator", BrowserMatch::No},
+        {"", "", BrowserMatch::No},
+        {"NebuloTest", "navigator-helper", BrowserMatch::No},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MatchBrowser(c.className, c.instanceName), c.expected)
+            << "class \"" << c.className << "\", instance \"" << c.instanceName << "\"";
+    }
+}
+
+// The browser test of the locator applies those rules to the window's class and instance names.
 TEST(BrowserRules, TheBrowserTestReadsBothNames) {
     struct Case {
         std::string className;
@@ -112,13 +152,9 @@ TEST(BrowserRules, TheBrowserTestReadsBothNames) {
     };
     const Case cases[] = {
         {"Chrome_WidgetWin_1", "", true},
-        {"MozillaWindowClass", "", true},
-        {"IEFrame", "", true},
         {"Chromium", "chromium (/home/user/.config/nebulo-test)", true},
         {"firefox-esr", "Navigator", true},
-        {"Google-chrome", "google-chrome", true},
         {"Gedit", "gedit", false},
-        {"", "", false},
     };
     for (const Case& c : cases) {
         SimDesktop desk;

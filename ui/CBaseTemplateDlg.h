@@ -1,7 +1,7 @@
 #pragma once
 // The main window. This header declares it whole; its members are defined where their
 // subsystem lives: the monitor loop (timers, AutoPlay, Show Hint, Play Hint) in
-// monitor/MonitorLoop.cpp and the statistics texts in monitor/UpdateStats.cpp.
+// monitor/MonitorLoop.cpp, the statistics texts in monitor/UpdateStats.cpp.
 
 #include <chrono>
 #include <cstdint>

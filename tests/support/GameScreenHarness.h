@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "GameFrameFixture.h"
+#include "tests/support/GameFrameFixture.h"
 #include "input/MouseInput.h"
 #include "monitor/MonitorFlags.h"
 #include "monitor/RandomSource.h"
@@ -11,7 +11,7 @@
 #include "settings/ProgramSettings.h"
 #include "vision/GameScreen.h"
 
-namespace nebulo::test {
+namespace nebulo::testing {
 
 struct GameScreenHarness {
     platform::SimDesktop desk;
@@ -47,4 +47,4 @@ struct GameScreenHarness {
     }
 };
 
-}  // namespace nebulo::test
+}  // namespace nebulo::testing

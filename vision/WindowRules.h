@@ -1,7 +1,7 @@
 #pragma once
-// Which top-level windows may be the game window: the rules the window finder applies to each
-// window it enumerates, as one pure function so that the finder and the diagnostic listing
-// judge a window by the very same code.
+// The window finder's rules: which top-level windows may be the game window (one pure
+// function, so that the finder and the diagnostic listing judge a window by the very same code)
+// and which windows are browsers that get the reset-zoom keys.
 
 #include <array>
 #include <string>
@@ -45,5 +45,19 @@ CandidateJudgement JudgeCandidateWindow(const platform::WindowInfo& info);
 
 // A short English text for a judgement: "candidate", "too small", "excluded class \"Button\"" ...
 std::string DescribeJudgement(const CandidateJudgement& judgement);
+
+enum class BrowserMatch {
+    No,
+    Yes,
+    // "ApplicationFrameWindow": a browser only when one of its descendants has a title
+    // containing "Microsoft Edge" (the caller looks at the descendants).
+    IfEdgeDescendant,
+};
+
+// Whether a window with this class (and, on X11, WM_CLASS instance) name is a browser that
+// resets its zoom on Ctrl+0. Windows class names are tested by substring as they stand; X11
+// names by exact name without letter case, either string accepted ("chromium" also as the
+// prefix Debian's instance name "chromium (<profile dir>)" starts with).
+BrowserMatch MatchBrowser(std::string_view className, std::string_view instanceName);
 
 }  // namespace nebulo::vision

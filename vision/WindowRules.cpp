@@ -1,6 +1,6 @@
-#include "vision/CandidateWindowRules.h"
+#include "vision/WindowRules.h"
 
-#include "platform/WindowRules.h"
+#include <cctype>
 
 namespace nebulo::vision {
 
@@ -36,6 +36,37 @@ std::string_view Leading(std::string_view text, std::size_t limit) {
     return text.substr(0, limit);
 }
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+// WM_CLASS names (instance or class, any letter case) of browsers that reset zoom on Ctrl+0.
+constexpr std::array<std::string_view, 9> kX11BrowserNames{
+    "chromium",      "google-chrome",  "firefox",        "firefox-esr", "navigator",
+    "brave-browser", "microsoft-edge", "vivaldi-stable", "opera",
+};
+
+bool IsX11BrowserName(std::string_view name) {
+    if (name.empty()) return false;
+    // Debian's Chromium names its instance "chromium (<profile dir>)".
+    if (StartsWithIgnoringCase(name, "chromium")) return true;
+    for (std::string_view browser : kX11BrowserNames) {
+        if (EqualsIgnoringCase(name, browser)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 CandidateJudgement JudgeCandidateWindow(const platform::WindowInfo& info) {
@@ -56,7 +87,9 @@ CandidateJudgement JudgeCandidateWindow(const platform::WindowInfo& info) {
     if (title.find(kExcludedTitleSubstring) != std::string_view::npos) {
         return {CandidateVerdict::ExcludedTitle, std::string(kExcludedTitleSubstring)};
     }
-    if (platform::isKindPassedOver(info.kind)) return {CandidateVerdict::NotNormalWindow, {}};
+    // Only ordinary application windows can show the game: dialogs, docks, menus, splash
+    // screens, tooltips and the like are passed over.
+    if (info.kind != platform::WindowKind::Normal) return {CandidateVerdict::NotNormalWindow, {}};
     if (info.rect.width() <= kCandidateMinWidthPx || info.rect.height() <= kCandidateMinHeightPx) {
         return {CandidateVerdict::TooSmall, {}};
     }
@@ -75,6 +108,18 @@ std::string DescribeJudgement(const CandidateJudgement& judgement) {
         case CandidateVerdict::TooSmall: return "too small";
     }
     return "unknown";
+}
+
+BrowserMatch MatchBrowser(std::string_view className, std::string_view instanceName) {
+    // Windows class names, tested in this order by case-sensitive substring.
+    for (std::string_view windowsClass : {"IEFrame", "Chrome_WidgetWin_1", "MozillaWindowClass"}) {
+        if (className.find(windowsClass) != std::string_view::npos) return BrowserMatch::Yes;
+    }
+    if (className.find("ApplicationFrameWindow") != std::string_view::npos) {
+        return BrowserMatch::IfEdgeDescendant;
+    }
+    if (IsX11BrowserName(className) || IsX11BrowserName(instanceName)) return BrowserMatch::Yes;
+    return BrowserMatch::No;
 }
 
 }  // namespace nebulo::vision

@@ -1,10 +1,10 @@
-#include "GameFrameFixture.h"
+#include "tests/support/GameFrameFixture.h"
 
 #include <algorithm>
 
 #include "vision/Matching.h"
 
-namespace nebulo::test {
+namespace nebulo::testing {
 
 namespace {
 
@@ -89,4 +89,4 @@ Image ComposeGameWindow(int width_px, int height_px, Point origin, const GameFra
     return picture;
 }
 
-}  // namespace nebulo::test
+}  // namespace nebulo::testing
