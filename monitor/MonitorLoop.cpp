@@ -23,10 +23,7 @@ constexpr std::uint32_t kPlayHintWait_ms = 500;
 constexpr int kCursorLift_px = 25;
 constexpr float kHoldMoveTolerance_px = 15.0f;
 constexpr std::uint32_t kHoldToStop_ms = 3000;
-constexpr int kNeverStop = 6;
-// The play-time limits for PlayTime 0 to 5: 1, 2, 4, 8, 16 and 24 hours.
-constexpr std::int64_t kPlayTimeLimits_ms[] = {3'600'000, 7'200'000, 14'400'000,
-                                               28'800'000, 57'600'000, 86'400'000};
+constexpr std::int64_t kHour_ms = 3'600'000;
 
 const char* const kBugReportClass = "libBRDlg";
 const char* const kBugReportTitle = "Send Bug Report";
@@ -216,9 +213,9 @@ void CBaseTemplateDlg::OnAutoPlay() {
 
 void CBaseTemplateDlg::ArmPlayTime() {
     const int playTime = settings_.PlayTime;
-    if (playTime >= 0 && playTime < kNeverStop) {
-        timers_.SetTimer(TIMER_PLAY_TIME, kPlayTimeLimits_ms[playTime]);
-    } else if (playTime == kNeverStop) {
+    if (playTime >= 0 && playTime < kPlayTimeNeverStop) {
+        timers_.SetTimer(TIMER_PLAY_TIME, kPlayTimeLimitHours[static_cast<std::size_t>(playTime)] * kHour_ms);
+    } else if (playTime == kPlayTimeNeverStop) {
         timers_.KillTimer(TIMER_PLAY_TIME);
     }
 }
