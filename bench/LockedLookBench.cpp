@@ -10,13 +10,9 @@
 
 #include "AllocationCounter.h"
 #include "VisionScenes.h"
-#include "input/MouseInput.h"
-#include "monitor/MonitorFlags.h"
-#include "monitor/RandomSource.h"
+#include "monitor/GameParts.h"
 #include "platform/sim/SimDesktop.h"
-#include "settings/ProgramSettings.h"
 #include "vision/AnchorTests.h"
-#include "vision/GameScreen.h"
 
 namespace nebulo::bench {
 namespace {
@@ -29,11 +25,8 @@ constexpr Point kOrigin{1400, 700};  // window coordinates
 // A browser showing a page with the game drawn around kOrigin, and a reader locked onto it.
 struct LockedGame {
     platform::SimDesktop desktop{platform::Size{1920, 1080}};
-    RandomSource random{7};
-    input::MouseInput mouse{desktop, random};
-    ProgramSettings settings;
-    MonitorFlags flags;
-    vision::GameScreen screen{desktop, mouse, settings, flags};
+    GameParts parts{desktop, ProgramSettings{}, 7};
+    vision::GameScreen& screen = parts.Game();
     platform::WindowId window = platform::kNoWindow;
 
     LockedGame() {

@@ -12,11 +12,10 @@
 #include <cstdio>
 
 #include "tests/support/QtTestApplication.h"
-#include "ui/CBaseTemplateDlg.h"
 #include "support/CountingDesktop.h"
 #include "support/PracticeSession.h"
 #include "support/QtEvents.h"
-#include "vision/GameScreen.h"
+#include "ui/ProgramParts.h"
 
 namespace nebulo::testing {
 namespace {
@@ -52,11 +51,10 @@ TEST(PracticeAutoplayTest, PlaysForAMinuteAndCountsWhatThePageCounts) {
     // A spin lasts 2 s: at this speed every spin is seen running by a play step, which is
     // what the statistics need to count it.
     settings.PlaySpeed = 2;
-    RandomSource random(7);
-    input::MouseInput mouse(desktop, random);
-    MonitorFlags flags;
-    vision::GameScreen game(desktop, mouse, settings, flags);
-    CBaseTemplateDlg dialog(settings, desktop, game, mouse, random, flags);
+    // The program's own composition, on the test's desktop.
+    ProgramParts program(desktop, settings, 7);
+    CBaseTemplateDlg& dialog = program.MainWindow();
+    const MonitorFlags& flags = program.Flags();
 
     // Monitoring: the game is found and the first idle look takes the token baseline.
     dialog.StartMonitoring();
