@@ -129,9 +129,9 @@ void CBaseTemplateDlg::AutoPlayTick() {
     timers_.KillTimer(TIMER_AUTOPLAY);
     if (playIdle_ && lookIdle_) PlayStep();
     // Switch off only what is on: a play step may already have stopped autoplay.
-    if (!game_.HasGameWindow() && flags_.autoPlay) OnAutoPlay();
+    if (!game_.HasGameWindow() && autoPlayOn_) OnAutoPlay();
     HoldWatch();
-    if (flags_.autoPlay) {
+    if (autoPlayOn_) {
         timers_.SetTimer(TIMER_AUTOPLAY,
                          static_cast<std::int64_t>(settings_.PlaySpeed) * kAutoPlayTickPerSpeed_ms);
     }
@@ -143,7 +143,7 @@ void CBaseTemplateDlg::HoldWatch() {
         holdStart_ms_ = now_ms;
         holdStartTaken_ = true;
     }
-    if (mouse_.IsPrimaryButtonDown() && flags_.autoPlay) {
+    if (mouse_.IsPrimaryButtonDown() && autoPlayOn_) {
         const platform::Point cursor = desktop_.pointerPosition();
         if (input::Distance(cursor.x, cursor.y, holdReference_.x, holdReference_.y) > kHoldMoveTolerance_px) {
             holdReference_ = cursor;
@@ -176,15 +176,18 @@ void CBaseTemplateDlg::PlayStep() {
     playIdle_ = game_.PlayMoves(moves);
     lookIdle_ = true;
     // Only a running autoplay is switched off: the user may have pressed STOP meanwhile.
-    if (!settings_.AlwaysPlayAgain && state.size() > 1 && state[1] == 'X' && flags_.autoPlay) {
+    if (!settings_.AlwaysPlayAgain && state.size() > 1 && state[1] == 'X' && autoPlayOn_) {
         OnAutoPlay();
     }
 }
 
 void CBaseTemplateDlg::OnAutoPlay() {
-    if (!flags_.autoPlay && !game_.Locate()) return;
-    flags_.autoPlay = !flags_.autoPlay;
-    const bool on = flags_.autoPlay;
+    if (!autoPlayOn_ && !game_.Locate()) return;
+    autoPlayOn_ = !autoPlayOn_;
+    const bool on = autoPlayOn_;
+    // Also when pressed during Play Hint's wait: switching on lets the hint's click through,
+    // switching off stops it.
+    flags_.autoPlay = on;
     if (on) {
         if (!flags_.hintPlay) {
             const platform::Point cursor = desktop_.pointerPosition();
@@ -221,7 +224,7 @@ void CBaseTemplateDlg::ArmPlayTime() {
 }
 
 void CBaseTemplateDlg::OnShowHint() {
-    if (!game_.IsLocated() || flags_.autoPlay || !lookIdle_ || !playIdle_) return;
+    if (!game_.IsLocated() || autoPlayOn_ || !lookIdle_ || !playIdle_) return;
     timers_.KillTimer(TIMER_MONITOR);
     lookIdle_ = false;
     const GameState state = game_.ReadState();
@@ -233,7 +236,7 @@ void CBaseTemplateDlg::OnShowHint() {
 }
 
 void CBaseTemplateDlg::OnPlayHint() {
-    if (!game_.IsLocated() || flags_.autoPlay || !playIdle_ || !lookIdle_) return;
+    if (!game_.IsLocated() || autoPlayOn_ || !playIdle_ || !lookIdle_) return;
     timers_.KillTimer(TIMER_MONITOR);
     playIdle_ = false;
     flags_.autoPlay = true;
@@ -244,9 +247,10 @@ void CBaseTemplateDlg::OnPlayHint() {
     display_.SetState(state);
     UpdateStats(state);
     playIdle_ = game_.PlayMoves(engine_.GetMoves(state));
-    flags_.autoPlay = false;
     flags_.hintPlay = false;
-    timers_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
+    // An autoplay switched on during the wait goes on; otherwise monitoring resumes.
+    flags_.autoPlay = autoPlayOn_;
+    if (!autoPlayOn_) timers_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
 }
 
 void CBaseTemplateDlg::ClockTick() {

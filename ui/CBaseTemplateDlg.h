@@ -88,6 +88,9 @@ private:
     PlayStatistics stats_;
     WindowTimers timers_;
 
+    // Autoplay runs: its timers are armed and the button shows STOP. The autoplay flag (the
+    // player's permission to click) follows it, and is also set while Play Hint plays.
+    bool autoPlayOn_ = false;
     bool lookIdle_ = true;
     bool playIdle_ = true;
     bool clockEnabled_ = false;

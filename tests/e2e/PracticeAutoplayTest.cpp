@@ -120,7 +120,8 @@ TEST(PracticeAutoplayTest, PlaysForAMinuteAndCountsWhatThePageCounts) {
     EXPECT_EQ(stats.Spins(), truth->spins);
     EXPECT_EQ(stats.Total(), truth->tokens - kStartTokens);
     EXPECT_EQ(desktop.buttonPresses(), truth->totalClicks()) << "a click got lost";
-    EXPECT_EQ(truth->clicksElsewhere, 0) << "a click missed every control and the inert display";
+    EXPECT_EQ(truth->clicksElsewhere, 0) << "a click missed every control and the inert display; page: "
+                                         << browser.title();
     EXPECT_EQ(truth->popupsDismissed, truth->popupsShown);
     EXPECT_EQ(truth->clicksPopup, truth->popupsShown) << "a pop-up needed more than one press";
     EXPECT_GT(truth->popupsShown, 0) << "no pop-up came up (seeded: one should)";
