@@ -1,6 +1,7 @@
 #include "vision/WindowRules.h"
 
-#include <cctype>
+#include "vision/AsciiText.h"
+
 
 namespace nebulo::vision {
 
@@ -36,33 +37,27 @@ std::string_view Leading(std::string_view text, std::size_t limit) {
     return text.substr(0, limit);
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
-}
-
-// WM_CLASS names (instance or class, any letter case) of browsers that reset zoom on Ctrl+0.
-constexpr std::array<std::string_view, 9> kX11BrowserNames{
-    "chromium",      "google-chrome",  "firefox",        "firefox-esr", "navigator",
-    "brave-browser", "microsoft-edge", "vivaldi-stable", "opera",
+// The WM_CLASS name stems of browser families that reset zoom on Ctrl+0. A name is of the
+// family when it is the stem or the stem followed by a separator, so channel and fork builds
+// count too ("google-chrome-beta", "vivaldi-snapshot", Debian's "chromium (<profile dir>)").
+constexpr std::array<std::string_view, 9> kBrowserFamilyStems{
+    "chromium", "google-chrome", "microsoft-edge", "brave-browser", "vivaldi",
+    "opera",    "firefox",       "librewolf",      "waterfox",
 };
+// Firefox's instance name; a common word, so only the whole name counts.
+constexpr std::string_view kFirefoxInstanceName = "navigator";
+
+bool IsOfFamily(std::string_view name, std::string_view stem) {
+    if (name.size() < stem.size() || !EqualsIgnoringCase(name.substr(0, stem.size()), stem)) return false;
+    if (name.size() == stem.size()) return true;
+    const char next = name[stem.size()];
+    return next == '-' || next == '_' || next == ' ' || next == '.';
+}
 
 bool IsX11BrowserName(std::string_view name) {
-    if (name.empty()) return false;
-    // Debian's Chromium names its instance "chromium (<profile dir>)".
-    if (StartsWithIgnoringCase(name, "chromium")) return true;
-    for (std::string_view browser : kX11BrowserNames) {
-        if (EqualsIgnoringCase(name, browser)) return true;
+    if (EqualsIgnoringCase(name, kFirefoxInstanceName)) return true;
+    for (std::string_view stem : kBrowserFamilyStems) {
+        if (IsOfFamily(name, stem)) return true;
     }
     return false;
 }

@@ -56,8 +56,7 @@ enum class BrowserMatch {
 
 // Whether a window with this class (and, on X11, WM_CLASS instance) name is a browser that
 // resets its zoom on Ctrl+0. Windows class names are tested by substring as they stand; X11
-// names by exact name without letter case, either string accepted ("chromium" also as the
-// prefix Debian's instance name "chromium (<profile dir>)" starts with).
+// names, either one, by a browser family's name stem without letter case.
 BrowserMatch MatchBrowser(std::string_view className, std::string_view instanceName);
 
 }  // namespace nebulo::vision

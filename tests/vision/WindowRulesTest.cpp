@@ -130,10 +130,20 @@ TEST(BrowserRules, RecognisesBrowsersByClassOrInstance) {
         // Either string alone is enough, whatever the letter case.
         {"SomeWrapper", "FIREFOX", BrowserMatch::Yes},
         {"GOOGLE-CHROME", "wrapper", BrowserMatch::Yes},
-        // Names are compared whole (only "chromium" is a prefix).
-        {"Firefox-developer", "firefoxx", BrowserMatch::No},
+        // Channel and fork builds: a family's name stem followed by a separator.
+        {"Google-chrome-beta", "google-chrome-beta", BrowserMatch::Yes},
+        {"Google-chrome-unstable", "", BrowserMatch::Yes},
+        {"Microsoft-edge-dev", "microsoft-edge-dev", BrowserMatch::Yes},
+        {"Vivaldi-snapshot", "vivaldi-snapshot", BrowserMatch::Yes},
+        {"opera-developer", "", BrowserMatch::Yes},
+        {"Brave-browser-beta", "brave-browser-beta", BrowserMatch::Yes},
+        {"firefox-developer-edition", "Navigator", BrowserMatch::Yes},
+        {"Chromium-browser", "chromium-browser", BrowserMatch::Yes},
+        {"LibreWolf", "librewolf", BrowserMatch::Yes},
+        // A stem inside a longer word is no browser; "navigator" counts only as a whole name.
+        {"Firefoxx", "firefoxx", BrowserMatch::No},
+        {"Operator", "operator", BrowserMatch::No},
         {"XTerm", "xterm", BrowserMatch::No},
-        {"Opera-beta", "operator", BrowserMatch::No},
         {"", "", BrowserMatch::No},
         {"NebuloTest", "navigator-helper", BrowserMatch::No},
     };
