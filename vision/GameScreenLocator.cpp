@@ -74,14 +74,10 @@ bool GameScreen::Locate() {
         return false;
     }
 
+    // A window closing right now has no rectangle to read: it stays the game window, taken as
+    // empty, and the search below finds nothing in it.
     const auto info = desktop_.windowInfo(gameWindow_);
-    if (!info) {
-        // The window vanished since it was chosen: nothing to search in.
-        gameWindow_ = kNoWindow;
-        LoseGame();
-        return false;
-    }
-    const platform::Rect rect = info->rect;
+    const platform::Rect rect = info ? info->rect : platform::Rect{};
     // A moved window keeps the lock (everything is in window coordinates); a resized one not.
     if (rect.width() != previousRect_.width() || rect.height() != previousRect_.height()) {
         locateLock_ = false;

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
+#include "platform/ForwardingDesktop.h"
 #include "tests/support/GameScreenHarness.h"
 
 namespace nebulo::testing {
@@ -365,6 +367,50 @@ TEST_F(LocatorTest, NoCandidateLeavesNoGameWindow) {
     EXPECT_FALSE(screen.Locate());
     EXPECT_FALSE(screen.HasGameWindow());
     EXPECT_FALSE(screen.IsLocated());
+    EXPECT_FALSE(screen.IsLocked());
+}
+
+// A desktop on which one read of a window's properties fails, as when the window closes
+// between the choice of the game window and the reading of its rectangle.
+class OneFailedRead final : public platform::ForwardingDesktop {
+public:
+    using ForwardingDesktop::ForwardingDesktop;
+    // The read after `reads` more successful ones fails.
+    void FailAfter(WindowId window, int reads) {
+        window_ = window;
+        readsLeft_ = reads;
+    }
+    std::optional<platform::WindowInfo> windowInfo(WindowId window) override {
+        if (window == window_ && readsLeft_-- == 0) return std::nullopt;
+        return ForwardingDesktop::windowInfo(window);
+    }
+
+private:
+    WindowId window_ = platform::kNoWindow;
+    int readsLeft_ = -1;
+};
+
+TEST(LocatorRace, ARectangleThatCannotBeReadFailsTheSearchButKeepsTheGameWindow) {
+    platform::SimDesktop desk;
+    OneFailedRead racing(desk);
+    GameParts parts(racing, ProgramSettings{}, 7);
+    vision::GameScreen& screen = parts.Game();
+    const WindowId browser =
+        desk.addWindow({.title = "Zembra - Pogo", .className = "Chrome_WidgetWin_1", .rect = {100, 50, 1100, 750}});
+    desk.setForeground(browser);
+    desk.paint(browser, {0, 0}, ComposeGameWindow(1000, 700, {300, 200}, GameFrame{}));
+    bool located = false;
+    for (int look = 0; look < 6 && !located; ++look) located = screen.Locate();
+    ASSERT_TRUE(located);
+    ASSERT_TRUE(screen.Locate());  // the look under the origin confirms the window
+    ASSERT_EQ(screen.RememberedGameWindow(), browser);
+
+    // The remembered window is taken (one read), then its rectangle cannot be read.
+    racing.FailAfter(browser, 1);
+    EXPECT_FALSE(screen.Locate());
+    EXPECT_TRUE(screen.HasGameWindow());
+    EXPECT_EQ(screen.GameWindow(), browser);
+    EXPECT_EQ(screen.Origin(), (Point{0, 0}));
     EXPECT_FALSE(screen.IsLocked());
 }
 
