@@ -50,6 +50,7 @@ void CBaseTemplateDlg::StartMonitoring() {
     lookIdle_ = true;
     playIdle_ = true;
     clockEnabled_ = false;
+    WriteStatistics();
     timers_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
     timers_.SetTimer(TIMER_CLOCK_ENABLE, kClockEnableDelay_ms);
 }

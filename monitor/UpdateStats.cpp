@@ -5,7 +5,10 @@
 namespace nebulo {
 
 void CBaseTemplateDlg::UpdateStats(const GameState& state) {
-    if (!stats_.Update(state, game_)) return;
+    if (stats_.Update(state, game_)) WriteStatistics();
+}
+
+void CBaseTemplateDlg::WriteStatistics() {
     SetStatusText(2, stats_.SpinsText(), true);
     SetStatusText(3, stats_.BestText(), true);
     SetStatusText(4, stats_.TokensText(), true);

@@ -37,7 +37,8 @@ public:
                      input::MouseInput& mouse, RandomSource& random, MonitorFlags& flags,
                      QWidget* parent = nullptr);
 
-    // Enters monitoring: the first look after 500 ms, the elapsed-time clock allowed after 60 s.
+    // Enters monitoring: the statistics texts written, the first look after 500 ms, the
+    // elapsed-time clock allowed after 60 s.
     void StartMonitoring();
 
     // The one timer handler, for ids 103 to 109.
@@ -50,6 +51,8 @@ public:
     void OnPlayHint();
     // Brings the statistics and their three texts up to date from one look.
     void UpdateStats(const GameState& state);
+    // Writes the statistics' three texts ("Spins: 0", "Best: 0", "Tokens: 0" at start).
+    void WriteStatistics();
 
     const WindowTimers& Timers() const { return timers_; }
     const MonitorFlags& Flags() const { return flags_; }

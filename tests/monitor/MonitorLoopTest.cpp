@@ -56,6 +56,12 @@ struct MonitorLoopTest : WithApplication, ::testing::Test {
 
 TEST_F(MonitorLoopTest, StartMonitoringArmsTheLookAndTheClockEnable) {
     dlg.StartMonitoring();
+    // The statistics read zero before the first look; the status line and the clock are empty.
+    EXPECT_EQ(dlg.StatusText(0), "");
+    EXPECT_EQ(dlg.StatusText(1), "");
+    EXPECT_EQ(dlg.StatusText(2), "Spins: 0");
+    EXPECT_EQ(dlg.StatusText(3), "Best: 0");
+    EXPECT_EQ(dlg.StatusText(4), "Tokens: 0");
     EXPECT_EQ(armed(), (std::vector<int>{104, 108}));
     EXPECT_EQ(interval(104), 500);
     EXPECT_EQ(interval(108), 60000);
