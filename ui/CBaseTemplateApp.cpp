@@ -2,13 +2,14 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QTimer>
 
-#include <cstdio>
 #include <ctime>
 
 #include "platform/x11/X11DesktopFactory.h"
 #include "settings/SettingsFile.h"
 #include "ui/ProgramParts.h"
+#include "ui/SessionWarning.h"
 
 namespace nebulo {
 
@@ -23,17 +24,16 @@ int CBaseTemplateApp::InitInstance() {
                                   .arg(QString::fromStdString(opened.error)));
         return 1;
     }
-    if (opened.capabilities.waylandSession) {
-        std::fputs("Nebulo: this is a Wayland session. Nebulo sees and clicks only windows of X11 "
-                   "programs (XWayland); run the browser under X11 or log in to an X11 session.\n",
-                   stderr);
-    }
 
     ProgramSettings settings;
     LoadSettings(settings);
     ProgramParts parts(std::move(opened.desktop), settings, static_cast<std::uint32_t>(std::time(nullptr)));
-    parts.MainWindow().StartMonitoring();
-    parts.MainWindow().exec();
+    CBaseTemplateDlg& window = parts.MainWindow();
+    window.StartMonitoring();
+    // Once the window is up, a session that hides other programs' windows is said in a box.
+    const platform::DesktopCapabilities capabilities = opened.capabilities;
+    QTimer::singleShot(0, &window, [&window, capabilities] { WarnAboutSession(capabilities, &window); });
+    window.exec();
     return 0;
 }
 
