@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "VisionScenes.h"
 #include "monitor/GameParts.h"
 #include "platform/sim/SimDesktop.h"
@@ -82,13 +82,13 @@ void BM_LockedLookReading(benchmark::State& state) {
         state.SkipWithError("the drawn game does not read as drawn");
         return;
     }
-    const std::uint64_t allocations_before = AllocationCount();
+    const std::uint64_t allocations_before = testing::AllocationCount();
     for (auto _ : state) {
         LookResult result = ReadLockedLook(game);
         benchmark::DoNotOptimize(result);
     }
     state.counters["allocs_per_look"] = benchmark::Counter(
-        static_cast<double>(AllocationCount() - allocations_before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(testing::AllocationCount() - allocations_before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LockedLookReading)->Unit(benchmark::kMicrosecond);
 

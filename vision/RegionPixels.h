@@ -1,5 +1,5 @@
 #pragma once
-// Where a region (inclusive corners) meets a picture of a given size.
+// Where regions (inclusive corners) meet each other and a picture of a given size.
 
 #include "vision/Matching.h"
 
@@ -13,5 +13,13 @@ inline constexpr long long kMaxRegionSidePx = 1 << 15;
 bool RegionIsUsable(const Region& region);
 // Whether every pixel of the region lies inside a width x height picture.
 bool RegionLiesInside(const Region& region, int width, int height);
+// Whether the region has at least one pixel (any size).
+bool HasPixels(const Region& region);
+// The pixels two regions share; without pixels (HasPixels false) when they share none.
+Region Intersect(const Region& a, const Region& b);
+// The region widened by dx columns on both sides and dy rows above and below.
+Region Grown(const Region& region, int dx, int dy);
+// The region's pixel count, 0 for one without pixels.
+long long PixelCount(const Region& region);
 
 }  // namespace nebulo::vision
