@@ -98,7 +98,7 @@ public:
     virtual std::uint32_t tickCount() = 0;
     // The current date and time (the clock the elapsed-play-time display uses).
     virtual std::chrono::system_clock::time_point now() = 0;
-    virtual void sleepMs(std::uint32_t ms) = 0;
+    virtual void sleep_ms(std::uint32_t ms) = 0;
     // Dispatches the program's pending events once (one round of a pumping wait).
     virtual void dispatchEvents() = 0;
 };

@@ -24,7 +24,7 @@ void ForwardingDesktop::sendButton(MouseButton physical, bool press) { inner_.se
 void ForwardingDesktop::sendKey(Key key, bool press) { inner_.sendKey(key, press); }
 std::uint32_t ForwardingDesktop::tickCount() { return inner_.tickCount(); }
 std::chrono::system_clock::time_point ForwardingDesktop::now() { return inner_.now(); }
-void ForwardingDesktop::sleepMs(std::uint32_t ms) { inner_.sleepMs(ms); }
+void ForwardingDesktop::sleep_ms(std::uint32_t ms) { inner_.sleep_ms(ms); }
 void ForwardingDesktop::dispatchEvents() { inner_.dispatchEvents(); }
 
 }  // namespace nebulo::platform

@@ -31,7 +31,7 @@ public:
     void sendKey(Key key, bool press) override;
     std::uint32_t tickCount() override;
     std::chrono::system_clock::time_point now() override;
-    void sleepMs(std::uint32_t ms) override;
+    void sleep_ms(std::uint32_t ms) override;
     void dispatchEvents() override;
 
 private:

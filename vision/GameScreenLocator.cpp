@@ -16,9 +16,9 @@ namespace {
 
 constexpr int kFallbackMarkerId = 157;
 constexpr int kLockedPhase = 7;
-constexpr int kBoxHalfSizePx = 25;
-constexpr int kStripHalfWidthPx = 30;
-constexpr std::uint32_t kZoomResetDelayMs = 3000;
+constexpr int kBoxHalfSize_px = 25;
+constexpr int kStripHalfWidth_px = 30;
+constexpr std::uint32_t kZoomResetDelay_ms = 3000;
 
 }  // namespace
 
@@ -52,11 +52,11 @@ Region GameScreen::SearchRegion(int phase, platform::Size windowSize) const {
         case 2: return {w / 2, 0, w, h / 2};
         case 3: return {0, h / 2, w / 2, h};
         case 4: return {w / 2, h / 2, w, h};
-        case 5: return {w / 2 - kStripHalfWidthPx, 0, w / 2 + kStripHalfWidthPx, h};
-        case 6: return {0, h / 2 - kStripHalfWidthPx, w, h / 2 + kStripHalfWidthPx};
+        case 5: return {w / 2 - kStripHalfWidth_px, 0, w / 2 + kStripHalfWidth_px, h};
+        case 6: return {0, h / 2 - kStripHalfWidth_px, w, h / 2 + kStripHalfWidth_px};
         default:
-            return {lastFoundPoint_.x - kBoxHalfSizePx, lastFoundPoint_.y - kBoxHalfSizePx,
-                    lastFoundPoint_.x + kBoxHalfSizePx, lastFoundPoint_.y + kBoxHalfSizePx};
+            return {lastFoundPoint_.x - kBoxHalfSize_px, lastFoundPoint_.y - kBoxHalfSize_px,
+                    lastFoundPoint_.x + kBoxHalfSize_px, lastFoundPoint_.y + kBoxHalfSize_px};
     }
 }
 
@@ -126,7 +126,7 @@ bool GameScreen::Locate() {
 void GameScreen::ResetZoomWhenDue() {
     if (!zoomResetPending_) return;
     if (desktop_.foregroundWindow() != gameWindow_) return;
-    if (static_cast<std::uint32_t>(desktop_.tickCount() - zoomClockTick_) < kZoomResetDelayMs) return;
+    if (static_cast<std::uint32_t>(desktop_.tickCount() - zoomClockTick_) < kZoomResetDelay_ms) return;
     zoomResetPending_ = false;
     if (IsBrowserWindow(desktop_, gameWindow_)) SendResetZoomKeys();
 }

@@ -18,7 +18,7 @@ int Clamped(long long value) {
 }  // namespace
 
 bool RegionIsUsable(const Region& region) {
-    return HasPixels(region) && Width(region) <= kMaxRegionSidePx && Height(region) <= kMaxRegionSidePx;
+    return HasPixels(region) && Width(region) <= kMaxRegionSide_px && Height(region) <= kMaxRegionSide_px;
 }
 
 bool RegionLiesInside(const Region& region, int width, int height) {

@@ -85,7 +85,7 @@ CandidateJudgement JudgeCandidateWindow(const platform::WindowInfo& info) {
     // Only ordinary application windows can show the game: dialogs, docks, menus, splash
     // screens, tooltips and the like are passed over.
     if (info.kind != platform::WindowKind::Normal) return {CandidateVerdict::NotNormalWindow, {}};
-    if (info.rect.width() <= kCandidateMinWidthPx || info.rect.height() <= kCandidateMinHeightPx) {
+    if (info.rect.width() <= kCandidateMinWidth_px || info.rect.height() <= kCandidateMinHeight_px) {
         return {CandidateVerdict::TooSmall, {}};
     }
     return {CandidateVerdict::Candidate, {}};

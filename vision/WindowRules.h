@@ -29,8 +29,8 @@ struct CandidateJudgement {
 };
 
 // A candidate must be strictly larger than this, in outer-rectangle pixels.
-inline constexpr int kCandidateMinWidthPx = 450;
-inline constexpr int kCandidateMinHeightPx = 400;
+inline constexpr int kCandidateMinWidth_px = 450;
+inline constexpr int kCandidateMinHeight_px = 400;
 // Only this many leading characters of a class name or title are looked at.
 inline constexpr std::size_t kClassNameLimit = 99;
 inline constexpr std::size_t kTitleLimit = 249;

@@ -134,7 +134,7 @@ public:
     void sendKey(Key key, bool press) override;
     std::uint32_t tickCount() override;
     std::chrono::system_clock::time_point now() override;
-    void sleepMs(std::uint32_t ms) override { advance(ms); }
+    void sleep_ms(std::uint32_t ms) override { advance(ms); }
     void dispatchEvents() override;
 
 private:

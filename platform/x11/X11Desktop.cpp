@@ -285,7 +285,7 @@ std::uint32_t X11Desktop::tickCount() {
 
 std::chrono::system_clock::time_point X11Desktop::now() { return std::chrono::system_clock::now(); }
 
-void X11Desktop::sleepMs(std::uint32_t ms) {
+void X11Desktop::sleep_ms(std::uint32_t ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 

@@ -60,7 +60,7 @@ public:
 
     std::uint32_t tickCount() override;
     std::chrono::system_clock::time_point now() override;
-    void sleepMs(std::uint32_t ms) override;
+    void sleep_ms(std::uint32_t ms) override;
     void dispatchEvents() override;
 
     // The connection, for callers that need the same display (tests, diagnostics).

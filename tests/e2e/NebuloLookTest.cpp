@@ -10,7 +10,10 @@
 #include "LookReport.h"
 #include "platform/sim/SimDesktop.h"
 
-namespace nebulo::look {
+namespace nebulo::testing {
+
+using namespace nebulo::look;
+
 namespace {
 
 using nlohmann::json;
@@ -142,4 +145,4 @@ TEST_F(NebuloLookTest, WritesValidJsonWhateverTheTitles) {
 }
 
 }  // namespace
-}  // namespace nebulo::look
+}  // namespace nebulo::testing

@@ -8,7 +8,7 @@
 #include "ui/CBaseTemplateDlg.h"
 #include "platform/sim/SimDesktop.h"
 
-namespace nebulo {
+namespace nebulo::testing {
 namespace {
 
 using platform::MouseButton;
@@ -539,4 +539,4 @@ TEST_F(MonitorLoopTest, StatusTextSlots) {
 }
 
 }  // namespace
-}  // namespace nebulo
+}  // namespace nebulo::testing

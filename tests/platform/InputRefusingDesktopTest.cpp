@@ -6,7 +6,10 @@
 
 #include "platform/sim/SimDesktop.h"
 
-namespace nebulo::platform {
+namespace nebulo::testing {
+
+using namespace nebulo::platform;
+
 namespace {
 
 TEST(InputRefusingDesktop, PassesLooksOnAndDropsEveryInput) {
@@ -36,4 +39,4 @@ TEST(InputRefusingDesktop, PassesLooksOnAndDropsEveryInput) {
 }
 
 }  // namespace
-}  // namespace nebulo::platform
+}  // namespace nebulo::testing

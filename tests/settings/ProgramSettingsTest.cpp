@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace nebulo {
+namespace nebulo::testing {
 namespace {
 
 TEST(ProgramSettings, PlayTimeLimitNeedsAlwaysPlayAgain) {
@@ -49,4 +49,4 @@ TEST(SettingsTable, FieldsAreVisitedInTheTablesOrderWithTheirKinds) {
 }
 
 }  // namespace
-}  // namespace nebulo
+}  // namespace nebulo::testing

@@ -205,9 +205,9 @@ TEST_F(LocatorTest, CtrlZeroGoesOnceToABrowserThatWasInFrontForThreeSeconds) {
         const char* what;
         std::string className;
         std::string instanceName;
-        int inFrontFromMs;  // -1: never in front
-        int keysAtMs;       // -1: never sent
-        int clearedAtMs;    // when the pending reset is settled; -1: never
+        int inFrontFrom_ms;  // -1: never in front
+        int keysAt_ms;       // -1: never sent
+        int clearedAt_ms;    // when the pending reset is settled; -1: never
     };
     const Case cases[] = {
         {"browser in front from the start", "Chrome_WidgetWin_1", "", 0, 3000, 3000},
@@ -228,18 +228,18 @@ TEST_F(LocatorTest, CtrlZeroGoesOnceToABrowserThatWasInFrontForThreeSeconds) {
         h.desk.setForeground(other);
         const std::uint32_t start = h.desk.tickCount();
         for (int t = 0; t <= 6000; t += 500) {
-            if (c.inFrontFromMs >= 0 && t >= c.inFrontFromMs) h.desk.setForeground(browser);
+            if (c.inFrontFrom_ms >= 0 && t >= c.inFrontFrom_ms) h.desk.setForeground(browser);
             h.screen.Locate();
-            EXPECT_EQ(h.screen.IsZoomResetPending(), c.clearedAtMs < 0 || t < c.clearedAtMs)
+            EXPECT_EQ(h.screen.IsZoomResetPending(), c.clearedAt_ms < 0 || t < c.clearedAt_ms)
                 << c.what << " at " << t;
             h.desk.advance(500);
         }
         const auto ticks = ResetZoomTicks(h.desk);
-        if (c.keysAtMs < 0) {
+        if (c.keysAt_ms < 0) {
             EXPECT_TRUE(ticks.empty()) << c.what;
         } else {
             ASSERT_EQ(ticks.size(), 1u) << c.what;
-            EXPECT_EQ(ticks[0] - start, static_cast<std::uint32_t>(c.keysAtMs)) << c.what;
+            EXPECT_EQ(ticks[0] - start, static_cast<std::uint32_t>(c.keysAt_ms)) << c.what;
         }
     }
 }

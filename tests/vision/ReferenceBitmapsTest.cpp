@@ -8,7 +8,10 @@
 #include "vision/BitmapTableParser.h"
 #include "vision/Matching.h"
 
-namespace nebulo::vision {
+namespace nebulo::testing {
+
+using namespace nebulo::vision;
+
 namespace {
 
 struct Expected {
@@ -126,4 +129,4 @@ TEST(BitmapTableParser, SkipsMalformedBlocksAndKeepsTheRest) {
 }
 
 }  // namespace
-}  // namespace nebulo::vision
+}  // namespace nebulo::testing

@@ -3,7 +3,10 @@
 #include "platform/sim/SimDesktop.h"
 #include "vision/ScreenCapture.h"
 
-namespace nebulo::vision {
+namespace nebulo::testing {
+
+using namespace nebulo::vision;
+
 namespace {
 
 using platform::SimDesktop;
@@ -136,4 +139,4 @@ TEST_F(ScreenCaptureTest, AVanishedWindowLeavesAnEmptySnapshotThatMatchesNothing
 }
 
 }  // namespace
-}  // namespace nebulo::vision
+}  // namespace nebulo::testing

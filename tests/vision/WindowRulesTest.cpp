@@ -6,7 +6,10 @@
 #include "vision/WindowRules.h"
 #include "vision/WindowFinder.h"
 
-namespace nebulo::vision {
+namespace nebulo::testing {
+
+using namespace nebulo::vision;
+
 namespace {
 
 using platform::Rect;
@@ -215,4 +218,4 @@ TEST(WindowFinder, TopLevelAncestorFollowsParentsAndOwners) {
 }
 
 }  // namespace
-}  // namespace nebulo::vision
+}  // namespace nebulo::testing
