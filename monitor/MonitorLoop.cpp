@@ -46,6 +46,10 @@ CBaseTemplateDlg::CBaseTemplateDlg(ProgramSettings& settings, platform::Desktop&
     display_.setGeometry(11, 11, 206, 177);
 }
 
+CBaseTemplateDlg::CBaseTemplateDlg(GameParts& parts, QWidget* parent)
+    : CBaseTemplateDlg(parts.Settings(), parts.Desktop(), parts.Game(), parts.Mouse(), parts.Random(),
+                       parts.Flags(), parent) {}
+
 void CBaseTemplateDlg::StartMonitoring() {
     lookIdle_ = true;
     playIdle_ = true;

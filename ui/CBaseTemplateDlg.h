@@ -8,6 +8,7 @@
 
 #include "input/MouseInput.h"
 #include "monitor/Engine.h"
+#include "monitor/GameParts.h"
 #include "monitor/GameView.h"
 #include "monitor/MonitorFlags.h"
 #include "monitor/PlayStatistics.h"
@@ -36,6 +37,8 @@ public:
     CBaseTemplateDlg(ProgramSettings& settings, platform::Desktop& desktop, GameView& game,
                      input::MouseInput& mouse, RandomSource& random, MonitorFlags& flags,
                      QWidget* parent = nullptr);
+    // The window around the game parts, which outlive it.
+    explicit CBaseTemplateDlg(GameParts& parts, QWidget* parent = nullptr);
 
     // Enters monitoring: the statistics texts written, the first look after 500 ms, the
     // elapsed-time clock allowed after 60 s.

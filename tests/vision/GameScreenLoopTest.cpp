@@ -25,7 +25,7 @@ constexpr Point kOrigin{300, 300};
 
 struct GameScreenLoopTest : WithApplication, ::testing::Test, GameScreenHarness {
     platform::WindowId browser = AddBrowser();  // (100, 50)-(1100, 750), in front
-    Dlg dlg{settings, desk, screen, mouse, random, flags};
+    Dlg dlg{parts};
 };
 
 TEST_F(GameScreenLoopTest, AMonitorTickReadsTheGameAndAutoplayClicksTheSpinControl) {
