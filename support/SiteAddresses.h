@@ -14,6 +14,8 @@ inline constexpr std::string_view kGamePath = "/games/zembra";
 inline constexpr std::string_view kMakerHost = "www.kelvane.com";
 inline constexpr std::string_view kMakerSupportEmail = "support@kelvane.com";
 inline constexpr std::string_view kContactPath = "/contact-support.php";
+inline constexpr std::string_view kFeatureRequestPath = "/request-a-feature.php";
+inline constexpr std::string_view kForumPath = "/forum/";
 
 // The news ticker's file on the maker's server; the server can be changed in the settings file.
 inline constexpr std::string_view kTickerPath = "/tickertext/ticker.txt";
