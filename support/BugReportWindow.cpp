@@ -53,7 +53,7 @@ BugReportWindow::BugReportWindow(const std::string& report_text, QWidget* owner)
 
     text_->setPlainText(QString::fromStdString(report_text));
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     auto* copy = new QPushButton(tr("&Copy to Clipboard"), this);
     auto* save = new QPushButton(tr("&Save to File..."), this);
