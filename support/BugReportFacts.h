@@ -7,6 +7,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/x11/ServerDescription.h"
+#include "support/SettingsFileExcerpt.h"
 
 namespace nebulo::support {
 
@@ -33,12 +34,9 @@ struct BugReportFacts {
     // One line of JSON from the diagnostic look made while gathering.
     std::string lookJson;
 
-    // The settings file: its path, its text as UTF-8 (nullopt when there is no such file),
-    // whether the text was cut short, and why it could not be read.
+    // The settings file: its path and what could be read of it.
     std::string settingsPath;
-    std::optional<std::string> settingsText;
-    bool settingsTruncated = false;
-    std::string settingsError;
+    SettingsFileExcerpt settings;
 };
 
 }  // namespace nebulo::support

@@ -18,9 +18,6 @@ struct BugReportSources {
     std::string programVersion{};
 };
 
-// The settings file's text is included up to this many bytes.
-inline constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
-
 // Never fails: what cannot be had is written into the facts as the reason. The toolkit field
 // is left for the caller.
 BugReportFacts GatherBugReportFacts(std::string_view context, platform::WindowId game_window,

@@ -81,14 +81,15 @@ void GameWindowSection(std::ostringstream& out, const BugReportFacts& facts) {
 void SettingsSection(std::ostringstream& out, const BugReportFacts& facts) {
     Heading(out, "Settings file");
     out << "Path: " << (facts.settingsPath.empty() ? "(unknown)" : facts.settingsPath) << '\n';
-    if (!facts.settingsError.empty()) {
-        out << "Not readable: " << facts.settingsError << '\n';
-    } else if (!facts.settingsText) {
+    const SettingsFileExcerpt& settings = facts.settings;
+    if (!settings.error.empty()) {
+        out << "Not readable: " << settings.error << '\n';
+    } else if (!settings.text) {
         out << "(no such file: Nebulo uses its default settings)\n";
     } else {
-        out << *facts.settingsText;
-        if (!facts.settingsText->empty() && facts.settingsText->back() != '\n') out << '\n';
-        if (facts.settingsTruncated) out << "(the rest of the file is left out)\n";
+        out << *settings.text;
+        if (!settings.text->empty() && settings.text->back() != '\n') out << '\n';
+        if (settings.truncated) out << "(the rest of the file is left out)\n";
     }
 }
 

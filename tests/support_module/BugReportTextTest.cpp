@@ -31,7 +31,7 @@ support::BugReportFacts FullFacts() {
     facts.gameWindowInfo = info;
     facts.lookJson = R"({"display":":0","located":true})";
     facts.settingsPath = "/opt/nebulo/Kelvane.ini";
-    facts.settingsText = "[SPEED]\nPlaySpeed:=7\n";
+    facts.settings.text = "[SPEED]\nPlaySpeed:=7\n";
     return facts;
 }
 
@@ -102,11 +102,11 @@ TEST(BugReportTextTest, MissingFactsAreSaidPlainly) {
          "Not available: cannot open the X display \":9\""},
         {"wayland", [](support::BugReportFacts& f) { f.waylandSession = true; },
          "Session: Wayland (X11 programs cannot see or click other programs' windows)"},
-        {"no settings file", [](support::BugReportFacts& f) { f.settingsText.reset(); },
+        {"no settings file", [](support::BugReportFacts& f) { f.settings.text.reset(); },
          "(no such file: Nebulo uses its default settings)"},
-        {"settings unreadable", [](support::BugReportFacts& f) { f.settingsText.reset(); f.settingsError = "Permission denied"; },
+        {"settings unreadable", [](support::BugReportFacts& f) { f.settings.text.reset(); f.settings.error = "Permission denied"; },
          "Not readable: Permission denied"},
-        {"settings cut short", [](support::BugReportFacts& f) { f.settingsText = "[SPEED"; f.settingsTruncated = true; },
+        {"settings cut short", [](support::BugReportFacts& f) { f.settings.text = "[SPEED"; f.settings.truncated = true; },
          "(the rest of the file is left out)"},
         {"no context", [](support::BugReportFacts& f) { f.context.clear(); }, "Opened from: (not given)"},
     };

@@ -2,6 +2,9 @@
 // finds it (class and title), the report of the display and the game window, and the
 // addresses handed to the desktop's URL opener (a stand-in on PATH that records them).
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -51,11 +54,11 @@ protected:
         X11DesktopFixture::TearDown();
     }
 
-    // The listed top-level window with this title, as the monitor looks for it.
+    // The listed and mapped top-level window with this title, as the monitor looks for it.
     std::optional<platform::WindowInfo> ListedWindow(const std::string& title) {
         for (platform::WindowId id : desktop_->topLevelWindows()) {
             const auto info = desktop_->windowInfo(id);
-            if (info && info->title == title) return info;
+            if (info && info->title == title && info->visible) return info;
         }
         return std::nullopt;
     }
@@ -92,7 +95,6 @@ TEST_F(SupportOnX11Test, BugReportWindowIsFoundByItsClassAndTitleAndOtherWindows
     ASSERT_TRUE(RunEventsUntil([&] { return (report = ListedWindow("Send Bug Report")).has_value(); }, 20s));
     EXPECT_EQ(report->className, "libBRDlg");
     EXPECT_EQ(report->instanceName, otherInfo->instanceName);
-    EXPECT_TRUE(report->visible);
     // The toolkit's class for every other window stays.
     EXPECT_NE(otherInfo->className, "libBRDlg");
     EXPECT_EQ(desktop_->windowInfo(otherInfo->id)->className, otherInfo->className);
@@ -100,6 +102,40 @@ TEST_F(SupportOnX11Test, BugReportWindowIsFoundByItsClassAndTitleAndOtherWindows
     // Closed, the window is gone from the list the monitor reads.
     OpenReport()->close();
     EXPECT_TRUE(RunEventsUntil([&] { return !ListedWindow("Send Bug Report"); }, 20s));
+}
+
+// The main window runs modally (its exec() is the program's loop); the report must still take
+// the user's clicks beside it and stay in front of it.
+TEST_F(SupportOnX11Test, BugReportWindowTakesClicksBesideTheModalMainWindow) {
+    QDialog main;
+    main.setWindowTitle(QStringLiteral("Main window"));
+    main.resize(300, 200);
+    bool copied = false;
+    platform::WindowId owner = platform::kNoWindow;
+    platform::WindowId mainId = platform::kNoWindow;
+    QTimer::singleShot(0, &main, [&] {
+        support::BugReport("hlpmenu", platform::kNoWindow);
+        BugReportWindow* report = OpenReport();
+        const bool shown = report != nullptr && RunEventsUntil([&] { return ListedWindow("Send Bug Report").has_value(); }, 20s);
+        if (shown) {
+            owner = desktop_->parentOrOwner(ListedWindow("Send Bug Report")->id);
+            mainId = static_cast<platform::WindowId>(main.winId());
+            QPushButton* copy = nullptr;
+            for (QPushButton* button : report->findChildren<QPushButton*>()) {
+                if (button->text().contains(QStringLiteral("Clipboard"))) copy = button;
+            }
+            const QPoint centre = copy->mapToGlobal(copy->rect().center());
+            desktop_->movePointer({centre.x(), centre.y()});
+            desktop_->sendButton(platform::MouseButton::Left, true);
+            desktop_->sendButton(platform::MouseButton::Left, false);
+            copied = RunEventsUntil([&] { return report->Notice().startsWith(QStringLiteral("Copied")); }, 20s);
+            report->close();
+        }
+        main.reject();
+    });
+    main.exec();
+    EXPECT_TRUE(copied) << "the click on Copy to Clipboard did not reach the report";
+    EXPECT_EQ(owner, mainId);
 }
 
 TEST_F(SupportOnX11Test, ReportDescribesTheDisplayAndTheGameWindowItWasGiven) {
