@@ -2,11 +2,15 @@
 
 #include <QPainter>
 
+#include <utility>
+
 #include "ui/Pictures.h"
 
 namespace nebulo {
 
-CTransBmp::CTransBmp(int id) : picture_(LoadPicture(id)) {
+CTransBmp::CTransBmp(int id) : CTransBmp(LoadPicture(id)) {}
+
+CTransBmp::CTransBmp(QImage picture) : picture_(std::move(picture)) {
     if (picture_.isNull()) return;
     // The mask never changes, so the transparent copy is made once instead of on every draw.
     const QImage mask = CreateMask();

@@ -14,6 +14,7 @@ public:
     CTransBmp() = default;
     // Loads picture id; a picture that does not load stays empty and draws nothing.
     explicit CTransBmp(int id);
+    explicit CTransBmp(QImage picture);
 
     QSize GetSize() const { return picture_.size(); }
     // 1 where the picture is pure white, 0 elsewhere (a 1-bit image of the picture's size).
