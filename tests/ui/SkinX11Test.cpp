@@ -96,6 +96,16 @@ int Differences(platform::Desktop& desktop, QPoint screen, const QImage& picture
     return count;
 }
 
+// Counts the left-button releases the program's windows receive.
+class PressCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && watched->isWindowType()) ++count;
+        return false;
+    }
+};
+
 class SkinX11Test : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -194,11 +204,16 @@ TEST_F(SkinX11Test, AClickOnTheWebSiteRunsTheUrlOpenerOnce) {
     about.show();
     about.activateWindow();
     ASSERT_TRUE(RunEventsUntil([&] { return about.isActiveWindow(); }, 20s));
+    // Each click is complete (its release has arrived) before the next one starts.
+    PressCounter releases;
+    QApplication::instance()->installEventFilter(&releases);
     const auto click = [&](QPoint client) {
         const QPoint at = about.mapToGlobal(client);
+        const int before = releases.count;
         desktop->movePointer({at.x(), at.y()});
         desktop->sendButton(platform::MouseButton::Left, true);
         desktop->sendButton(platform::MouseButton::Left, false);
+        EXPECT_TRUE(RunEventsUntil([&] { return releases.count > before; }, 20s)) << "the click never arrived";
     };
 
     click(CAboutDlg::WebsiteArea().center());
