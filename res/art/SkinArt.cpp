@@ -68,7 +68,9 @@ void PaintLabelPlate(QPainter& p, int top, int width, const QString& word) {
     Line(p, left + width + 4, mid + 1, W - 11, mid + 1, kTrimShade);
 
     const QRectF plate(left, top, width, 11);
-    const Metal metal = GoldMetal();
+    Metal metal = GoldMetal();
+    // Letters this small stay crisper without the light line under them.
+    metal.emboss = Qt::transparent;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
