@@ -75,6 +75,15 @@ QPainterPath Pill(const QRectF& rect) {
     return path;
 }
 
+QPainterPath Polygon(std::initializer_list<QPointF> points) {
+    QPolygonF polygon;
+    for (const QPointF& point : points) polygon << point;
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    return path;
+}
+
 QColor Mix(const QColor& a, const QColor& b, double t) {
     const auto channel = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
     return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()),

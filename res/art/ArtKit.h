@@ -10,6 +10,7 @@
 #include <QRectF>
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace nebulo::art {
 
@@ -54,6 +55,8 @@ QFont LabelFont(int pixelSize);
 QImage NewCanvas(int width, int height);
 // A pill (fully rounded rectangle) inside the rectangle.
 QPainterPath Pill(const QRectF& rect);
+// A closed polygon through the points.
+QPainterPath Polygon(std::initializer_list<QPointF> points);
 // Linear mix of two colours, t in [0, 1].
 QColor Mix(const QColor& a, const QColor& b, double t);
 

@@ -48,11 +48,7 @@ QImage DrawPlayIcon() {
     QImage canvas = NewCanvas(16, 16);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath triangle;
-    triangle.moveTo(4, 2.5);
-    triangle.lineTo(13.5, 8);
-    triangle.lineTo(4, 13.5);
-    triangle.closeSubpath();
+    const QPainterPath triangle = Polygon({{4, 2.5}, {13.5, 8}, {4, 13.5}});
     QLinearGradient fill(QPointF(0, 2), QPointF(0, 14));
     fill.setColorAt(0, QColor(120, 220, 120));
     fill.setColorAt(1, QColor(30, 140, 50));
@@ -69,24 +65,12 @@ QImage DrawFolderIcon() {
     p.setRenderHint(QPainter::Antialiasing);
     const QPen outline(QColor(110, 72, 10), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     // Back of the folder with its tab.
-    QPainterPath back;
-    back.moveTo(1.5, 13.5);
-    back.lineTo(1.5, 3.5);
-    back.lineTo(5.5, 3.5);
-    back.lineTo(7, 5);
-    back.lineTo(12.5, 5);
-    back.lineTo(12.5, 13.5);
-    back.closeSubpath();
+    const QPainterPath back = Polygon({{1.5, 13.5}, {1.5, 3.5}, {5.5, 3.5}, {7, 5}, {12.5, 5}, {12.5, 13.5}});
     p.setPen(outline);
     p.setBrush(QColor(214, 160, 48));
     p.drawPath(back);
     // The open front, tilted forward.
-    QPainterPath front;
-    front.moveTo(1.5, 13.5);
-    front.lineTo(4, 7.5);
-    front.lineTo(15, 7.5);
-    front.lineTo(12.5, 13.5);
-    front.closeSubpath();
+    const QPainterPath front = Polygon({{1.5, 13.5}, {4, 7.5}, {15, 7.5}, {12.5, 13.5}});
     QLinearGradient fill(QPointF(0, 7), QPointF(0, 14));
     fill.setColorAt(0, QColor(255, 226, 120));
     fill.setColorAt(1, QColor(236, 180, 60));

@@ -106,11 +106,9 @@ QImage DrawMarker() {
     const QPointF crownMid(11.5, 8.5);
 
     const auto facet = [&p](std::initializer_list<QPointF> points, const QColor& colour) {
-        QPolygonF polygon;
-        for (const QPointF& point : points) polygon << point;
         p.setPen(Qt::NoPen);
         p.setBrush(colour);
-        p.drawPolygon(polygon);
+        p.drawPath(Polygon(points));
     };
     facet({tableLeft, tableRight, crownMid}, QColor(255, 120, 130));
     facet({tableLeft, crownMid, girdleLeft}, QColor(236, 70, 82));
@@ -118,11 +116,9 @@ QImage DrawMarker() {
     facet({girdleLeft, crownMid, culet}, QColor(206, 28, 44));
     facet({crownMid, girdleRight, culet}, QColor(140, 8, 26));
 
-    QPolygonF outline;
-    outline << tableLeft << tableRight << girdleRight << culet << girdleLeft;
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(80, 0, 14), 1.1));
-    p.drawPolygon(outline);
+    p.drawPath(Polygon({tableLeft, tableRight, girdleRight, culet, girdleLeft}));
     p.setPen(QPen(QColor(255, 170, 176, 200), 0.8));
     p.drawLine(girdleLeft + QPointF(1, 0), girdleRight - QPointF(1, 0));
     // A glint on the table.
