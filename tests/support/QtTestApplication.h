@@ -3,6 +3,7 @@
 // need widgets and timers, never windows on a real display.
 
 #include <QApplication>
+#include <QInputDevice>
 
 namespace nebulo::testing {
 
@@ -12,6 +13,10 @@ inline QApplication& TestApplication() {
     static char* argv[] = {name, nullptr};
     static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
     (void)offscreen;
+    // Qt's registry of input devices is made first so that it outlives the application, whose
+    // end deletes the devices that synthetic mouse events bring into being.
+    static const bool devices = !QInputDevice::devices().isEmpty();
+    (void)devices;
     static QApplication instance(argc, argv);
     return instance;
 }
