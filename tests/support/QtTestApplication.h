@@ -4,6 +4,7 @@
 // on the display of their own X server instead.
 
 #include <QApplication>
+#include <QInputDevice>
 
 #include <memory>
 #include <string>
@@ -26,6 +27,10 @@ struct TestArguments {
 inline QApplication& TestApplication() {
     static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
     (void)offscreen;
+    // Qt's registry of input devices is made first so that it outlives the application, whose
+    // end deletes the devices that synthetic mouse events bring into being.
+    static const bool devices = !QInputDevice::devices().isEmpty();
+    (void)devices;
     static QApplication instance(TestArguments::Count(), TestArguments::Values());
     return instance;
 }
