@@ -9,12 +9,13 @@
 #include <memory>
 
 #include "support/BugReportWindow.h"
-#include "support/CountingDesktop.h"
-#include "support/PracticeSession.h"
 #include "support/QtEvents.h"
 #include "support/Support.h"
 #include "tests/support/QtTestApplication.h"
 #include "ui/ProgramParts.h"
+// Xlib's macros (None, Bool ...) break Qt headers included after them: last.
+#include "support/CountingDesktop.h"
+#include "support/PracticeSession.h"
 
 namespace nebulo::testing {
 namespace {

@@ -18,9 +18,10 @@
 #include "support/BugReportWindow.h"
 #include "support/Support.h"
 #include "tests/e2e/support/QtEvents.h"
-#include "tests/platform/X11DesktopFixture.h"
 #include "tests/settings/TempFolder.h"
 #include "tests/support/QtTestApplication.h"
+// Xlib's macros (None, Bool ...) break Qt headers included after them: last.
+#include "tests/platform/X11DesktopFixture.h"
 
 namespace nebulo::testing {
 namespace {
