@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "ui/DialogControls.h"
+
 namespace nebulo {
 
 namespace {
@@ -22,6 +24,7 @@ CSkinDialog::CSkinDialog(QWidget* parent) : QDialog(parent) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
+        SetControlId(*button, id);
         return button;
     };
     // Window (client) coordinates of the skin's button shapes.
@@ -29,6 +32,11 @@ CSkinDialog::CSkinDialog(QWidget* parent) : QDialog(parent) {
     playHint_ = makeButton(IDC_PLAY_HINT, "Play Hint", 19, 271);
     autoPlay_ = makeButton(IDC_AUTOPLAY, kAutoPlayFace, 124, 242);
     collapse_ = makeButton(IDC_COLLAPSE, "Collapse", 124, 271);
+    // 71 x 18 pixels, 4 in from the client area's right and bottom edges.
+    auto* tickerPlace = new QWidget(this);
+    tickerPlace->setGeometry(kClientWidth - 75, kClientHeight - 22, 71, 18);
+    tickerPlace->hide();
+    SetControlId(*tickerPlace, IDC_TICKER);
 }
 
 bool CSkinDialog::SetStatusText(unsigned slot, const std::string& text, bool invalidate) {
