@@ -178,6 +178,8 @@ std::optional<std::string> FetchTickerFile(const StatusBarTicker& ticker,
     set = set && curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers.get()) == CURLE_OK;
     set = set && curl_easy_setopt(e, CURLOPT_USERAGENT, "Nebulo") == CURLE_OK;
     set = set && curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+    // A cancelled name lookup is left to finish on its own instead of being waited for.
+    set = set && curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L) == CURLE_OK;
     set = set && curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WriteToFile) == CURLE_OK;
     set = set && curl_easy_setopt(e, CURLOPT_WRITEDATA, &sink) == CURLE_OK;
     if (!set || !Transfer(e, options.cancel)) return std::nullopt;

@@ -12,8 +12,10 @@ inline QApplication& TestApplication() {
     static char* argv[] = {name, nullptr};
     static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
     (void)offscreen;
-    static QApplication instance(argc, argv);
-    return instance;
+    // Never destroyed: destroying it among the static destructors at exit, after some of Qt's
+    // own, crashes once events have reached a shown window.
+    static QApplication* instance = new QApplication(argc, argv);
+    return *instance;
 }
 
 }  // namespace nebulo::testing

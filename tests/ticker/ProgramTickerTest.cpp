@@ -28,6 +28,7 @@ constexpr std::uint32_t kStripRed = 0xFF0000;
 class ProgramTickerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        RemoveProxyVariables();
         std::string error;
         session_ = XServerSession::start({.withWindowManager = true}, &error);
         ASSERT_TRUE(session_) << error;
@@ -65,8 +66,7 @@ protected:
              .logPath = work_.File("nebulo.log"),
              .setEnvironment = {"DISPLAY=" + session_->displayName(), "QT_QPA_PLATFORM=xcb",
                                 "XDG_RUNTIME_DIR=" + runtimeFolder_},
-             .unsetEnvironment = {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "https_proxy", "HTTPS_PROXY",
-                                  "all_proxy", "ALL_PROXY"}},
+             .unsetEnvironment = {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE"}},
             &error);
         ASSERT_TRUE(program_) << error;
     }

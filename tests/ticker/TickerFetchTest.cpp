@@ -35,6 +35,7 @@ bool IsEmptyFolder(const std::string& path) {
 class TickerFetchTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        testing::RemoveProxyVariables();
         std::string error;
         certificates_ = TestCertificates::make(work_.Path(), &error);
         ASSERT_TRUE(certificates_) << error;

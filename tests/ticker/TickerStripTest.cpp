@@ -35,6 +35,7 @@ class TickerStripTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing::TestApplication();
+        testing::RemoveProxyVariables();
         window_ = std::make_unique<QWidget>();
         window_->resize(227, 328);
         auto* place = new QWidget(window_.get());

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -24,6 +25,8 @@ std::string ReadFile(const std::string& path) {
     content << in.rdbuf();
     return content.str();
 }
+
+constexpr const char* kProxyVariables[] = {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"};
 
 constexpr const char* kOpensslConfig = R"([req]
 distinguished_name = dn
@@ -44,6 +47,10 @@ authorityKeyIdentifier = keyid
 )";
 
 }  // namespace
+
+void RemoveProxyVariables() {
+    for (const char* name : kProxyVariables) ::unsetenv(name);
+}
 
 bool RunToEnd(const std::vector<std::string>& arguments, const std::string& log, std::string* error) {
     auto process = ChildProcess::start({.arguments = arguments, .logPath = log}, error);

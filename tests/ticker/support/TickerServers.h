@@ -70,6 +70,10 @@ private:
     std::thread thread_;
 };
 
+// Proxy variables would send the tests' downloads from 127.0.0.1 elsewhere: removes them from
+// this process's environment (the download honours them, as programs on this platform do).
+void RemoveProxyVariables();
+
 // Runs a program to its end (bounded); true when it exited with 0. Its output goes to `log`.
 bool RunToEnd(const std::vector<std::string>& arguments, const std::string& log, std::string* error);
 
