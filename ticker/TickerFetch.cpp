@@ -145,8 +145,7 @@ std::optional<std::string> FetchTickerFile(const StatusBarTicker& ticker,
     if (!file.IsOpen()) return std::nullopt;
     const RemoveOnExit remove(folder.Get(), kTickerFileName);
 
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
-    if (!easy) return std::nullopt;
+    // Request headers that ask every cache on the way for a fresh copy; freed after the handle.
     std::unique_ptr<curl_slist, HeaderListDeleter> headers;
     for (const char* header : {"Cache-Control: no-cache", "Pragma: no-cache"}) {
         curl_slist* list = curl_slist_append(headers.get(), header);
@@ -154,6 +153,8 @@ std::optional<std::string> FetchTickerFile(const StatusBarTicker& ticker,
         (void)headers.release();
         headers.reset(list);
     }
+    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    if (!easy) return std::nullopt;
     FileSink sink{file.Get(), 0, options.max_bytes};
     CURL* e = easy.get();
     bool set = curl_easy_setopt(e, CURLOPT_URL, ticker.url.c_str()) == CURLE_OK;
