@@ -31,8 +31,10 @@ inline QApplication& TestApplication() {
     // end deletes the devices that synthetic mouse events bring into being.
     static const bool devices = !QInputDevice::devices().isEmpty();
     (void)devices;
-    static QApplication instance(TestArguments::Count(), TestArguments::Values());
-    return instance;
+    // Never destroyed: destroying it among the static destructors at exit, after some of Qt's
+    // own, crashes once events have reached a shown window.
+    static QApplication* instance = new QApplication(TestArguments::Count(), TestArguments::Values());
+    return *instance;
 }
 
 // A QApplication whose windows appear on the given X display. The X server must outlive it
