@@ -19,7 +19,6 @@
 #include "platform/x11/WindowClassHint.h"
 #include "support/OpenAddress.h"
 #include "support/SiteAddresses.h"
-#include "support/WebAddresses.h"
 
 namespace nebulo::support {
 namespace {

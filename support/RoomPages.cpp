@@ -1,6 +1,6 @@
 #include "support/RoomPages.h"
 
-#include "support/WebAddresses.h"
+#include "support/SiteAddresses.h"
 
 namespace nebulo::site {
 

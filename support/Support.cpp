@@ -16,7 +16,6 @@
 #include "support/SiteAddresses.h"
 #include "support/UserGuideLocation.h"
 #include "support/UserGuideViewer.h"
-#include "support/WebAddresses.h"
 
 namespace nebulo::support {
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "support/RoomPages.h"
+#include "support/SiteAddresses.h"
 #include "support/UserGuideLocation.h"
-#include "support/WebAddresses.h"
 #include "tests/settings/TempFolder.h"
 
 namespace nebulo::testing {
@@ -36,7 +36,7 @@ TEST(RoomPagesTest, OtherCommandsHaveNoRoomPage) {
     }
 }
 
-TEST(WebAddressesTest, MakerPagesGoOverHttps) {
+TEST(SiteAddressesTest, MakerPagesGoOverHttps) {
     EXPECT_EQ(site::MakerPageAddress("/contact-support.php"), "https://www.kelvane.com/contact-support.php");
 }
 
