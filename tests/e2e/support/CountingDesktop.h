@@ -1,6 +1,7 @@
 #pragma once
 // A desktop that passes every call on to another and counts the mouse-button presses sent
-// through it, so that a test can tell when the page has received every click Nebulo made.
+// through it (so that a test can tell when the page has received every click Nebulo made), the
+// screen captures and the window listings (each monitor tick lists the windows at least once).
 
 #include "platform/Desktop.h"
 
@@ -12,8 +13,13 @@ public:
 
     // Presses of any button sent so far.
     int buttonPresses() const { return buttonPresses_; }
+    int captures() const { return captures_; }
+    int windowListings() const { return windowListings_; }
 
-    std::vector<platform::WindowId> topLevelWindows() override { return inner_.topLevelWindows(); }
+    std::vector<platform::WindowId> topLevelWindows() override {
+        ++windowListings_;
+        return inner_.topLevelWindows();
+    }
     std::optional<platform::WindowInfo> windowInfo(platform::WindowId window) override {
         return inner_.windowInfo(window);
     }
@@ -28,6 +34,7 @@ public:
     bool setForegroundWindow(platform::WindowId window) override { return inner_.setForegroundWindow(window); }
     platform::Size screenSize() override { return inner_.screenSize(); }
     platform::Image captureScreen(platform::Point topLeft, platform::Size size) override {
+        ++captures_;
         return inner_.captureScreen(topLeft, size);
     }
     platform::Point pointerPosition() override { return inner_.pointerPosition(); }
@@ -48,6 +55,8 @@ public:
 private:
     platform::Desktop& inner_;
     int buttonPresses_ = 0;
+    int captures_ = 0;
+    int windowListings_ = 0;
 };
 
 }  // namespace nebulo::testing
