@@ -241,20 +241,24 @@ void CProgramOptions::OnInitDialog() {
 }
 
 void CProgramOptions::LoadControls() {
-    m_bAlwaysHint = settings_.AlwaysHint ? 1 : 0;
-    m_bMinimizeToTray = settings_.MinimizeToTray ? 1 : 0;
-    m_bAlwaysOnTop = settings_.AlwaysOnTop ? 1 : 0;
-    m_bAlwaysPlayAgain = settings_.AlwaysPlayAgain ? 1 : 0;
-    SelectListItem(m_cbPlayTime, settings_.PlayTime);
-    m_bPlaySoundOnStart = settings_.PlaySoundOnStart2 ? 1 : 0;
-    m_strSoundFile = settings_.SoundFile;
-    (settings_.BetMax ? betMaxRadio_ : betValueRadio_)->setChecked(true);
     if (settings_.PlaySpeed < kSpeedFastest || settings_.PlaySpeed > kSpeedSlowest) {
         settings_.PlaySpeed = kSpeedWhenOutOfRange;
     }
-    m_sliderSpeed->setValue(settings_.PlaySpeed);
+    ShowRecord(settings_);
+}
+
+void CProgramOptions::ShowRecord(const ProgramSettings& record) {
+    m_bAlwaysHint = record.AlwaysHint ? 1 : 0;
+    m_bMinimizeToTray = record.MinimizeToTray ? 1 : 0;
+    m_bAlwaysOnTop = record.AlwaysOnTop ? 1 : 0;
+    m_bAlwaysPlayAgain = record.AlwaysPlayAgain ? 1 : 0;
+    SelectListItem(m_cbPlayTime, record.PlayTime);
+    m_bPlaySoundOnStart = record.PlaySoundOnStart2 ? 1 : 0;
+    m_strSoundFile = record.SoundFile;
+    (record.BetMax ? betMaxRadio_ : betValueRadio_)->setChecked(true);
+    m_sliderSpeed->setValue(record.PlaySpeed);
     UpdateSpeedCaption();
-    SelectListItem(m_cbBetValue, settings_.EditValue);
+    SelectListItem(m_cbBetValue, record.EditValue);
     PushMembers();
     OnSoundCheck();
     OnPlayAgainCheck();
@@ -283,21 +287,8 @@ void CProgramOptions::PushMembers() {
 }
 
 void CProgramOptions::OnDefault() {
-    const ProgramSettings defaults;
-    (defaults.BetMax ? betMaxRadio_ : betValueRadio_)->setChecked(true);
-    m_bAlwaysHint = defaults.AlwaysHint ? 1 : 0;
-    m_bMinimizeToTray = defaults.MinimizeToTray ? 1 : 0;
-    m_bAlwaysOnTop = defaults.AlwaysOnTop ? 1 : 0;
-    m_bAlwaysPlayAgain = defaults.AlwaysPlayAgain ? 1 : 0;
-    SelectListItem(m_cbPlayTime, defaults.PlayTime);
-    m_bPlaySoundOnStart = defaults.PlaySoundOnStart2 ? 1 : 0;
-    m_strSoundFile = defaults.SoundFile;
-    m_sliderSpeed->setValue(defaults.PlaySpeed);
-    SelectListItem(m_cbBetValue, defaults.EditValue);
-    UpdateSpeedCaption();
-    PushMembers();
-    OnSoundCheck();
-    OnPlayAgainCheck();
+    // The record's defaults, in the controls only: the file is written by OK alone.
+    ShowRecord(ProgramSettings{});
 }
 
 void CProgramOptions::OnSoundCheck() {

@@ -65,6 +65,8 @@ public:
 private:
     void OnInitDialog();
     void LoadControls();
+    // The controls show the record's values; then the sound and play-again rules run.
+    void ShowRecord(const ProgramSettings& record);
     void UpdateSpeedCaption();
     // Controls to members (pull) and members to controls (push), for the five flags and the
     // sound file name.

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -35,6 +36,17 @@ bool CanConnect(const std::string& socket_path) {
     const bool connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     close(fd);
     return connected;
+}
+
+// Waits until `ready` holds while the child runs; false, with its output in *error, when it
+// ended first or the wait timed out.
+bool WaitUntilReady(ChildProcess& child, const std::function<bool()>& ready, std::chrono::milliseconds timeout,
+                    const std::string& failure, const std::string& log, std::string* error) {
+    const bool became_ready = waitFor([&] { return child.hasExited() || ready(); }, timeout,
+                                      std::chrono::milliseconds(10));
+    if (became_ready && !child.hasExited()) return true;
+    if (error != nullptr) *error = failure + "; its output:\n" + ReadText(log);
+    return false;
 }
 
 }  // namespace
@@ -66,11 +78,8 @@ std::unique_ptr<PulseAudioSession> PulseAudioSession::start(std::string* error,
         error);
     if (!session->server_) return nullptr;
     const std::string socket_path = session->socketPath_;
-    auto& server = *session->server_;
-    if (!waitFor([&] { return server.hasExited() || CanConnect(socket_path); }, timeout,
-                 std::chrono::milliseconds(20)) ||
-        server.hasExited()) {
-        if (error != nullptr) *error = "pulseaudio did not become ready; its output:\n" + ReadText(log);
+    if (!WaitUntilReady(*session->server_, [&] { return CanConnect(socket_path); }, timeout,
+                        "pulseaudio did not become ready", log, error)) {
         return nullptr;
     }
     return session;
@@ -114,16 +123,13 @@ std::unique_ptr<SinkRecording> PulseAudioSession::Record(std::string* error) con
          .unsetEnvironment = {"DISPLAY"}},
         error);
     if (!recording->recorder_) return nullptr;
-    auto& recorder = *recording->recorder_;
-    auto recorded_bytes = [&path_pattern] {
+    auto recorded_something = [&path_pattern] {
         std::error_code ignored;
         const auto size = std::filesystem::file_size(path_pattern, ignored);
-        return ignored ? std::uintmax_t{0} : size;
+        return !ignored && size > 0;
     };
-    if (!waitFor([&] { return recorder.hasExited() || recorded_bytes() > 0; },
-                 kDefaultWaitTimeout, std::chrono::milliseconds(10)) ||
-        recorder.hasExited()) {
-        if (error != nullptr) *error = "parec recorded nothing; its output:\n" + ReadText(log);
+    if (!WaitUntilReady(*recording->recorder_, recorded_something, kDefaultWaitTimeout,
+                        "parec recorded nothing", log, error)) {
         return nullptr;
     }
     return recording;
