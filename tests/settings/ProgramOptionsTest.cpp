@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTest>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -69,11 +69,24 @@ QComboBox* List(const CProgramOptions& d, int id) { return Get<QComboBox>(d, id)
 QCheckBox* Check(const CProgramOptions& d, int id) { return Get<QCheckBox>(d, id); }
 QString SpeedCaption(const CProgramOptions& d) { return Get<QGroupBox>(d, D::IDC_SPEED_GROUP)->title(); }
 
+// A key pressed and released on a control, as the keyboard delivers it.
+void PressKey(QWidget* control, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(control, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(control, &release);
+}
+
+// Letters and digits typed into a control.
+void Type(QWidget* control, const QString& text) {
+    for (QChar c : text) PressKey(control, c.toUpper().unicode(), QString(c));
+}
+
 // Picks a list item with the keyboard, as a user does (each step notifies the dialog).
 void ChooseItem(QComboBox* list, int index) {
-    if (list->currentIndex() < 0) QTest::keyClick(list, Qt::Key_Down);
-    while (list->currentIndex() > index) QTest::keyClick(list, Qt::Key_Up);
-    while (list->currentIndex() < index) QTest::keyClick(list, Qt::Key_Down);
+    if (list->currentIndex() < 0) PressKey(list, Qt::Key_Down);
+    while (list->currentIndex() > index) PressKey(list, Qt::Key_Up);
+    while (list->currentIndex() < index) PressKey(list, Qt::Key_Down);
 }
 
 QString Texts(const QComboBox* list) {
@@ -316,7 +329,7 @@ TEST_F(ProgramOptionsTest, BetValueChoiceSwitchesToBetValueAndOkWritesBoth) {
 TEST_F(ProgramOptionsTest, SliderEndsShowInTheCaptionAndAreWritten) {
     for (auto [key, value] : {std::pair{Qt::Key_End, 10}, std::pair{Qt::Key_Home, 1}}) {
         auto dialog = Open();
-        QTest::keyClick(Get<QSlider>(*dialog, D::IDC_SPEED_SLIDER), key);
+        PressKey(Get<QSlider>(*dialog, D::IDC_SPEED_SLIDER), key);
         EXPECT_EQ(SpeedCaption(*dialog), QString::asprintf("Play Speed        %d  ", value));
         dialog->accept();
         EXPECT_EQ(FileInt("SPEED", "PlaySpeed:"), value);
@@ -342,7 +355,7 @@ TEST_F(ProgramOptionsTest, NoSelectionIsWrittenAsMinusOne) {
     // Typed text that is no item of the bet list leaves it without a selection.
     QComboBox* bets = List(*dialog, D::IDC_BET_VALUE_LIST);
     bets->lineEdit()->clear();
-    QTest::keyClicks(bets->lineEdit(), "7");
+    Type(bets->lineEdit(), "7");
     EXPECT_EQ(bets->currentText(), "7");
     dialog->accept();
     EXPECT_EQ(FileInt("AUTO-PLAY", "PlayTime:"), -1);
@@ -353,7 +366,7 @@ TEST_F(ProgramOptionsTest, TypedBetValueNamingAnItemSelectsIt) {
     auto dialog = Open();
     QComboBox* bets = List(*dialog, D::IDC_BET_VALUE_LIST);
     bets->lineEdit()->clear();
-    QTest::keyClicks(bets->lineEdit(), "random");
+    Type(bets->lineEdit(), "random");
     EXPECT_EQ(bets->currentIndex(), 6);
     EXPECT_EQ(bets->lineEdit()->text(), "random");
 }
@@ -431,7 +444,7 @@ TEST_F(ProgramOptionsTest, BrowseSetsOnlyTheFileName) {
         typed = name->text();
         files.setDirectory(QString::fromStdString(folder.Path()));
         name->setText(QStringLiteral("bell"));  // the default suffix completes it
-        QTest::keyClick(name, Qt::Key_Return);
+        PressKey(name, Qt::Key_Return);
     });
     Get<QPushButton>(*dialog, D::IDC_BROWSE_SOUND)->click();
     EXPECT_EQ(suffix, "wav");
