@@ -12,20 +12,25 @@
 
 #include <utility>
 
-#include "platform/DialogUnits.h"
 #include "settings/EtchedGroupBox.h"
 #include "settings/ProgramPath.h"
 #include "settings/ProgramSound.h"
 #include "settings/SettingsFile.h"
-#include "settings/SoundButtonIcons.h"
 #include "settings/TextEncoding.h"
 #include "settings/WavePlayer.h"
+#include "ui/DialogUnits.h"
 
 namespace nebulo {
 
 namespace {
 
-using platform::DialogUnitRect;
+// A control's place in dialog units: left, top, width, height.
+struct DialogUnitRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
 
 enum class Kind {
     DefaultButton,
@@ -76,7 +81,8 @@ constexpr TemplateControl kTemplate[] = {
     {CProgramOptions::IDC_BET_VALUE_LIST, Kind::EditableList, "", {63, 137, 48, 74}},
 };
 
-constexpr DialogUnitRect kDialogSize = {0, 0, 214, 188};
+constexpr int kDialogWidth_du = 214;
+constexpr int kDialogHeight_du = 188;
 
 // A list's height in a template includes its dropped-down part; closed it is as high as one
 // line of the dialog font with its frame.
@@ -114,10 +120,12 @@ void SelectListItem(QComboBox* list, int index) {
 
 }  // namespace
 
-CProgramOptions::CProgramOptions(ProgramSettings& settings, WavePlayer& player, QWidget* parent)
-    : CProgramOptions(settings, player, CConfig(), GetProgramDirectory(), parent) {}
+CProgramOptions::CProgramOptions(ProgramSettings& settings, WavePlayer& player,
+                                 const SoundButtonIcons& icons, QWidget* parent)
+    : CProgramOptions(settings, player, icons, CConfig(), GetProgramDirectory(), parent) {}
 
-CProgramOptions::CProgramOptions(ProgramSettings& settings, WavePlayer& player, CConfig config,
+CProgramOptions::CProgramOptions(ProgramSettings& settings, WavePlayer& player,
+                                 const SoundButtonIcons& icons, CConfig config,
                                  std::string program_directory, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       settings_(settings),
@@ -126,14 +134,13 @@ CProgramOptions::CProgramOptions(ProgramSettings& settings, WavePlayer& player, 
       program_directory_(std::move(program_directory)) {
     setWindowTitle(QStringLiteral("Program options"));
     setFont(DialogFont());
-    const platform::PixelRect size = platform::DialogUnitsToPixels(kDialogSize);
-    setFixedSize(size.width_px, size.height_px);
+    setFixedSize(DialogUnitsToPixelsX(kDialogWidth_du), DialogUnitsToPixelsY(kDialogHeight_du));
 
     QWidget* previous_in_tab_order = nullptr;
     std::vector<QGroupBox*> groups;
     for (const TemplateControl& item : kTemplate) {
         const QString text = QString::fromLatin1(item.text);
-        platform::PixelRect place = platform::DialogUnitsToPixels(item.place);
+        QRect place = DialogUnitsToPixels(item.place.left, item.place.top, item.place.width, item.place.height);
         QWidget* widget = nullptr;
         switch (item.kind) {
             case Kind::DefaultButton:
@@ -161,7 +168,7 @@ CProgramOptions::CProgramOptions(ProgramSettings& settings, WavePlayer& player, 
                     list->setInsertPolicy(QComboBox::NoInsert);
                     list->setCompleter(nullptr);
                 }
-                place.height_px = kClosedListHeight_px;
+                place.setHeight(kClosedListHeight_px);
                 widget = list;
                 break;
             }
@@ -173,7 +180,7 @@ CProgramOptions::CProgramOptions(ProgramSettings& settings, WavePlayer& player, 
             }
             case Kind::Radio: widget = new QRadioButton(text, this); break;
         }
-        widget->setGeometry(place.x_px, place.y_px, place.width_px, place.height_px);
+        widget->setGeometry(place);
         if (item.id != 0) controls_.emplace_back(item.id, widget);
         if (widget->focusPolicy() != Qt::NoFocus) {
             if (previous_in_tab_order != nullptr) setTabOrder(previous_in_tab_order, widget);
@@ -214,7 +221,7 @@ CProgramOptions::CProgramOptions(ProgramSettings& settings, WavePlayer& player, 
     connect(m_cbBetValue, &QComboBox::activated, this, &CProgramOptions::OnBetValueChange);
     connect(m_cbBetValue->lineEdit(), &QLineEdit::textEdited, this, &CProgramOptions::OnBetValueEdited);
 
-    OnInitDialog();
+    OnInitDialog(icons);
 }
 
 CProgramOptions::~CProgramOptions() = default;
@@ -226,13 +233,13 @@ QWidget* CProgramOptions::Control(int id) const {
     return nullptr;
 }
 
-void CProgramOptions::OnInitDialog() {
+void CProgramOptions::OnInitDialog(const SoundButtonIcons& icons) {
     m_sliderSpeed->setRange(kSpeedFastest, kSpeedSlowest);
     m_sliderSpeed->setTickPosition(QSlider::TicksBothSides);
     m_sliderSpeed->setTickInterval(1);
     m_sliderSpeed->setPageStep(2);
-    m_btnBrowse->setIcon(OpenFolderIcon());
-    m_btnPlay->setIcon(PlayIcon());
+    m_btnBrowse->setIcon(icons.browse);
+    m_btnPlay->setIcon(icons.play);
     m_btnBrowse->setIconSize(QSize(kIconSize_px, kIconSize_px));
     m_btnPlay->setIconSize(QSize(kIconSize_px, kIconSize_px));
     LoadControls();

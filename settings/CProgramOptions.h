@@ -5,6 +5,7 @@
 // is put right on opening).
 
 #include <QDialog>
+#include <QIcon>
 
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@ class QSlider;
 namespace nebulo {
 
 class WavePlayer;
+
+// The icons of the two sound buttons, which the main window loads once for the program's life.
+struct SoundButtonIcons {
+    QIcon play;    // icon 133, a play triangle
+    QIcon browse;  // icon 134, an open folder
+};
 
 class CProgramOptions : public QDialog {
     Q_OBJECT
@@ -48,11 +55,12 @@ public:
     static constexpr int IDC_MINIMIZE_TO_TRAY = 1263;
 
     // The program's own dialog: it writes the program's Kelvane.ini and plays sound files from
-    // the program's directory.
-    CProgramOptions(ProgramSettings& settings, WavePlayer& player, QWidget* parent = nullptr);
+    // the program's directory with `player`.
+    CProgramOptions(ProgramSettings& settings, WavePlayer& player, const SoundButtonIcons& icons,
+                    QWidget* parent = nullptr);
     // The same with a settings file and a program directory of the caller's choice.
-    CProgramOptions(ProgramSettings& settings, WavePlayer& player, CConfig config,
-                    std::string program_directory, QWidget* parent = nullptr);
+    CProgramOptions(ProgramSettings& settings, WavePlayer& player, const SoundButtonIcons& icons,
+                    CConfig config, std::string program_directory, QWidget* parent = nullptr);
     ~CProgramOptions() override;
 
     // The control with a template id; nullptr for any other id.
@@ -63,7 +71,7 @@ public:
     void accept() override;
 
 private:
-    void OnInitDialog();
+    void OnInitDialog(const SoundButtonIcons& icons);
     void LoadControls();
     // The controls show the record's values; then the sound and play-again rules run.
     void ShowRecord(const ProgramSettings& record);

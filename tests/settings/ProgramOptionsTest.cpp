@@ -25,7 +25,9 @@
 #include "settings/CProgramOptions.h"
 #include "settings/SettingsFile.h"
 #include "settings/WavePlayer.h"
+#include "res/PictureIds.h"
 #include "tests/support/QtTestApplication.h"
+#include "ui/Pictures.h"
 
 namespace nebulo {
 namespace {
@@ -42,7 +44,8 @@ protected:
     void SetUp() override { testing::TestApplication(); }
 
     std::unique_ptr<CProgramOptions> Open() {
-        return std::make_unique<CProgramOptions>(settings, player, CConfig(IniPath()), folder.Path());
+        return std::make_unique<CProgramOptions>(settings, player, SoundButtonIcons{LoadIcon(pictures::kPlayIcon), LoadIcon(pictures::kFolderIcon)},
+                                                 CConfig(IniPath()), folder.Path());
     }
     std::string IniPath() const { return folder.File("Kelvane.ini"); }
     // A value as the file holds it, without the fix-ups of loading.

@@ -178,7 +178,7 @@ TEST_F(ProgramSoundTest, PlayButtonPlaysATypedRelativeNameFromTheProgramDirector
     ProgramSettings settings;
     settings.PlaySoundOnStart2 = true;
     WavePlayer player;
-    CProgramOptions dialog(settings, player, CConfig(folder_.File("Kelvane.ini")), folder_.Path());
+    CProgramOptions dialog(settings, player, {}, CConfig(folder_.File("Kelvane.ini")), folder_.Path());
     qobject_cast<QLineEdit*>(dialog.Control(CProgramOptions::IDC_SOUND_FILE))->setText("sub/chime.wav");
     qobject_cast<QPushButton*>(dialog.Control(CProgramOptions::IDC_PLAY_SOUND))->click();
     ExpectChimeHeard();
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
         SilentCase{"PlayButtonWithEmptyName",
                    [](WavePlayer& player, const TempFolder&) {
                        ProgramSettings settings = StartupSound(true, "Kelvane.wav");
-                       CProgramOptions dialog(settings, player, CConfig(""), kProgramDirectory);
+                       CProgramOptions dialog(settings, player, {}, CConfig(""), kProgramDirectory);
                        qobject_cast<QLineEdit*>(dialog.Control(CProgramOptions::IDC_SOUND_FILE))->clear();
                        qobject_cast<QPushButton*>(dialog.Control(CProgramOptions::IDC_PLAY_SOUND))->click();
                    }}),

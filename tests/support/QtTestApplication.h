@@ -13,13 +13,14 @@ inline QApplication& TestApplication() {
     static char* argv[] = {name, nullptr};
     static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
     (void)offscreen;
-    // Qt's list of input devices must outlive the application object: the devices Qt makes on
-    // demand (a keyboard for synthetic key events) are its children and leave the list when it
-    // is destroyed at exit. Statics end in reverse order, so the list is made first.
-    static const bool device_list_made = (QInputDevice::devices(), true);
-    (void)device_list_made;
-    static QApplication instance(argc, argv);
-    return instance;
+    // Qt's registry of input devices is made first so that it outlives the application, whose
+    // end deletes the devices that synthetic mouse events bring into being.
+    static const bool devices = !QInputDevice::devices().isEmpty();
+    (void)devices;
+    // Never destroyed: destroying it among the static destructors at exit, after some of Qt's
+    // own, crashes once events have reached a shown window.
+    static QApplication* instance = new QApplication(argc, argv);
+    return *instance;
 }
 
 }  // namespace nebulo::testing
