@@ -43,7 +43,7 @@ CBaseTemplateDlg::CBaseTemplateDlg(ProgramSettings& settings, platform::Desktop&
       display_(this),
       timers_([this](int id) { OnTimer(id); }) {
     // The place of the panel control, in client coordinates.
-    display_.setGeometry(11, 11, 206, 177);
+    display_.setGeometry(KibbitDisplay::kLeft, KibbitDisplay::kTop, KibbitDisplay::kWidth, KibbitDisplay::kHeight);
 }
 
 CBaseTemplateDlg::CBaseTemplateDlg(GameParts& parts, QWidget* parent)

@@ -8,6 +8,7 @@
 
 #include "platform/x11/X11DesktopFactory.h"
 #include "settings/SettingsFile.h"
+#include "ticker/ProgramTicker.h"
 #include "ui/ProgramParts.h"
 #include "ui/SessionWarning.h"
 
@@ -29,6 +30,8 @@ int CBaseTemplateApp::InitInstance() {
     LoadSettings(settings);
     ProgramParts parts(std::move(opened.desktop), settings, static_cast<std::uint32_t>(std::time(nullptr)));
     CBaseTemplateDlg& window = parts.MainWindow();
+    // The news ticker (not when Ctrl is held), then the monitor loop.
+    StartProgramTicker(parts.Ticker(), window, parts.Desktop(), CConfig());
     window.StartMonitoring();
     // Once the window is up, a session that hides other programs' windows is said in a box.
     const platform::DesktopCapabilities capabilities = opened.capabilities;

@@ -1,41 +1,64 @@
 #include "ui/CSkinDialog.h"
 
 #include <QPainter>
-#include <QPushButton>
+#include <QResizeEvent>
+
+#include <cmath>
+
+#include "res/PictureIds.h"
+#include "ui/Pictures.h"
+
+#include "ui/DialogControls.h"
 
 namespace nebulo {
 
 namespace {
 
-constexpr int kButtonWidth = 104;
-constexpr int kButtonHeight = 32;
-const char* const kAutoPlayFace = "AutoPlay";
-const char* const kStopFace = "STOP";
+// What the window shows if the skin did not load: the button plate's colour.
+const QColor kPlateColour(102, 102, 153);
+constexpr int kTextPoints = 10;
+constexpr int kScreenDpi = 96;
 
 }  // namespace
 
-CSkinDialog::CSkinDialog(QWidget* parent) : QDialog(parent) {
+CSkinDialog::CSkinDialog(QWidget* parent)
+    : QDialog(parent), skin_(QPixmap::fromImage(LoadPicture(pictures::kSkin))) {
     setFixedSize(kClientWidth, kClientHeight);
-    auto makeButton = [this](int id, const char* text, int x, int y) {
-        auto* button = new QPushButton(QString::fromLatin1(text), this);
+    // The skin covers the whole client area: nothing to erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    auto makeButton = [this](int id, const char* text, const pictures::FaceSet& faces, int x, int y) {
+        auto* button = new CBitmapBtn(this);
+        button->setText(QString::fromLatin1(text));
         button->setGeometry(x, y, kButtonWidth, kButtonHeight);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setAutoDefault(false);
+        button->SetFaces(faces);
+        button->PreSubclassWindow();
         connect(button, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
+        SetControlId(*button, id);
         return button;
     };
-    // Window (client) coordinates of the skin's button shapes.
-    showHint_ = makeButton(IDC_SHOW_HINT, "Show Hint", 19, 242);
-    playHint_ = makeButton(IDC_PLAY_HINT, "Play Hint", 19, 271);
-    autoPlay_ = makeButton(IDC_AUTOPLAY, kAutoPlayFace, 124, 242);
-    collapse_ = makeButton(IDC_COLLAPSE, "Collapse", 124, 271);
+    // Client coordinates of the skin's button shapes. The button windows overlap by three rows,
+    // so the lower row is made last and lies on top: each face takes every click on it.
+    showHint_ = makeButton(IDC_SHOW_HINT, "Show Hint", pictures::kShowHintFaces, 19, 242);
+    autoPlay_ = makeButton(IDC_AUTOPLAY, "AutoPlay", pictures::kAutoPlayFaces, 124, 242);
+    playHint_ = makeButton(IDC_PLAY_HINT, "Play Hint", pictures::kPlayHintFaces, 19, 271);
+    collapse_ = makeButton(IDC_COLLAPSE, "Collapse", pictures::kCollapseFaces, 124, 271);
+    // The ticker strip's place: 71 x 18 pixels, 4 in from the client area's right and bottom edges.
+    auto* tickerPlace = new QWidget(this);
+    tickerPlace->setGeometry(kClientWidth - 75, kClientHeight - 22, 71, 18);
+    tickerPlace->hide();
+    SetControlId(*tickerPlace, IDC_TICKER);
+    ComputeTextRects(kClientWidth, kClientHeight);
 }
 
 bool CSkinDialog::SetStatusText(unsigned slot, const std::string& text, bool invalidate) {
     if (slot >= kStatusSlots) return false;
     texts_[slot] = text;
-    if (invalidate) update(StatusRect(slot, width(), height()));
+    if (invalidate) update(textRects_[slot]);
     return true;
+}
+
+bool CSkinDialog::SetStatusText(unsigned slot, const char* text, bool invalidate) {
+    return SetStatusText(slot, std::string(text != nullptr ? text : ""), invalidate);
 }
 
 const std::string& CSkinDialog::StatusText(unsigned slot) const {
@@ -44,13 +67,18 @@ const std::string& CSkinDialog::StatusText(unsigned slot) const {
 }
 
 void CSkinDialog::SetAutoPlayLook(bool running) {
-    autoPlay_->setText(QString::fromLatin1(running ? kStopFace : kAutoPlayFace));
+    autoPlay_->SetFaces(running ? pictures::kStopFaces : pictures::kAutoPlayFaces);
     showHint_->setEnabled(!running && expanded_);
     playHint_->setEnabled(!running);
     update();
 }
 
-QPushButton* CSkinDialog::Control(int id) const {
+void CSkinDialog::SetCollapseLook(bool expanded) {
+    collapse_->SetFaces(expanded ? pictures::kCollapseFaces : pictures::kExpandFaces);
+    update();
+}
+
+CBitmapBtn* CSkinDialog::Control(int id) const {
     switch (id) {
         case IDC_AUTOPLAY: return autoPlay_;
         case IDC_SHOW_HINT: return showHint_;
@@ -58,6 +86,16 @@ QPushButton* CSkinDialog::Control(int id) const {
         case IDC_COLLAPSE: return collapse_;
         default: return nullptr;
     }
+}
+
+void CSkinDialog::SetExpanded(bool expanded) {
+    expanded_ = expanded;
+    update();
+}
+
+void CSkinDialog::SetCollapseHeight(int rows_px) {
+    collapseHeight_px_ = rows_px;
+    update();
 }
 
 QRect CSkinDialog::StatusRect(unsigned slot, int width, int height) {
@@ -74,13 +112,43 @@ QRect CSkinDialog::StatusRect(unsigned slot, int width, int height) {
     return QRect(QPoint(l, t), QPoint(r - 1, b - 1));
 }
 
+QRect CSkinDialog::TextRect(unsigned slot) const { return slot < kStatusSlots ? textRects_[slot] : QRect(); }
+
+void CSkinDialog::ComputeTextRects(int width, int height) {
+    for (unsigned slot = 0; slot < kStatusSlots; ++slot) textRects_[slot] = StatusRect(slot, width, height);
+}
+
+QFont CSkinDialog::CreateTextFont(const char* face, int points, bool bold, bool italic) {
+    QFont font(QString::fromLatin1(face));
+    // Character height in pixels at 96 dots per inch, whatever the screen reports.
+    font.setPixelSize(static_cast<int>(std::lround(points * kScreenDpi / 72.0)));
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(italic);
+    return font;
+}
+
+void CSkinDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // A minimised window may report no height; its rectangles stay as they were.
+    if (event->size().height() > 0) ComputeTextRects(event->size().width(), event->size().height());
+}
+
 void CSkinDialog::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(40, 40, 60));
+    if (skin_.isNull()) {
+        painter.fillRect(rect(), kPlateColour);
+    } else {
+        const int sourceTop = expanded_ ? 0 : collapseHeight_px_;
+        painter.drawPixmap(0, 0, skin_, 0, sourceTop, width(), height());
+    }
+    if (!textFont_) textFont_ = CreateTextFont("Arial", kTextPoints, false, false);
+    painter.setFont(*textFont_);
     painter.setPen(Qt::white);
     for (unsigned slot = 0; slot < kStatusSlots; ++slot) {
-        painter.drawText(StatusRect(slot, width(), height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         QString::fromLatin1(texts_[slot].c_str()));
+        if (texts_[slot].empty()) continue;
+        // One line, left and top, clipped to the rectangle; '&' underlines the next letter.
+        painter.drawText(textRects_[slot], Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                         QString::fromLatin1(texts_[slot].c_str(), static_cast<int>(texts_[slot].size())));
     }
 }
 

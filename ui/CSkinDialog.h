@@ -1,14 +1,16 @@
 #pragma once
-// The skinned dialog base of the main window: five status text slots drawn over the client
-// area, the four command buttons and the AutoPlay look. For now the skin is a plain fill and the
-// buttons are ordinary push buttons showing their face as text.
+// The skinned dialog base of the main window: paints the client area from the skin picture,
+// draws five status texts over it and owns the four bitmap buttons and their looks.
 
 #include <QDialog>
+#include <QFont>
+#include <QPixmap>
 
 #include <array>
+#include <optional>
 #include <string>
 
-class QPushButton;
+#include "ui/CBitmapBtn.h"
 
 namespace nebulo {
 
@@ -20,40 +22,64 @@ public:
     static constexpr int IDC_SHOW_HINT = 1004;
     static constexpr int IDC_PLAY_HINT = 1005;
     static constexpr int IDC_COLLAPSE = 1006;
+    // A hidden static control that marks where the news ticker's strip goes.
+    static constexpr int IDC_TICKER = 1010;
     static constexpr unsigned kStatusSlots = 5;
     // The client area the skin gives.
     static constexpr int kClientWidth = 227;
     static constexpr int kClientHeight = 328;
+    // Button windows: larger than their 85 x 22 faces, which sit at their top-left corner.
+    static constexpr int kButtonWidth = 104;
+    static constexpr int kButtonHeight = 32;
 
     explicit CSkinDialog(QWidget* parent = nullptr);
 
-    // Stores a status text (8-bit); with invalidate, repaints the slot's rectangle. A slot
-    // above 4 returns false and changes nothing.
+    // Stores a status text (8-bit, no text stores an empty one); with invalidate, repaints the
+    // slot's rectangle. A slot above 4 returns false and changes nothing.
     bool SetStatusText(unsigned slot, const std::string& text, bool invalidate);
+    bool SetStatusText(unsigned slot, const char* text, bool invalidate);
     const std::string& StatusText(unsigned slot) const;
     // Running: the AutoPlay button shows STOP and both hint buttons are disabled. Not running:
-    // the AutoPlay face comes back, Play Hint is enabled, Show Hint when the window is expanded.
+    // the AUTOPLAY faces come back, Play Hint is enabled, Show Hint when the window is expanded.
     virtual void SetAutoPlayLook(bool running);
+    // The Collapse button shows COLLAPSE while the window is expanded, EXPAND otherwise.
+    virtual void SetCollapseLook(bool expanded);
     // The button with a control id, nullptr for any other id.
-    QPushButton* Control(int id) const;
+    CBitmapBtn* Control(int id) const;
+
+    // Expanded: the skin is shown from its first row; collapsed: from the collapse height on.
     bool IsExpanded() const { return expanded_; }
+    void SetExpanded(bool expanded);
+    int CollapseHeight() const { return collapseHeight_px_; }
+    void SetCollapseHeight(int rows_px);
 
     // A slot's rectangle in client coordinates for a client area of the given size.
     static QRect StatusRect(unsigned slot, int width, int height);
+    // The rectangle the slot's text is drawn in, as computed at the last size change.
+    QRect TextRect(unsigned slot) const;
+    // The status text font: face and points converted at a fixed 96 dots per inch.
+    static QFont CreateTextFont(const char* face, int points, bool bold, bool italic);
 
 protected:
     // A button was pressed; the main window routes the id to its command handler.
     virtual void OnCommand(int id) { (void)id; }
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     bool expanded_ = true;
+    int collapseHeight_px_ = 0;
 
 private:
+    void ComputeTextRects(int width, int height);
+
     std::array<std::string, kStatusSlots> texts_{};
-    QPushButton* autoPlay_ = nullptr;
-    QPushButton* showHint_ = nullptr;
-    QPushButton* playHint_ = nullptr;
-    QPushButton* collapse_ = nullptr;
+    std::array<QRect, kStatusSlots> textRects_{};
+    std::optional<QFont> textFont_;
+    QPixmap skin_;
+    CBitmapBtn* autoPlay_ = nullptr;
+    CBitmapBtn* playHint_ = nullptr;
+    CBitmapBtn* showHint_ = nullptr;
+    CBitmapBtn* collapse_ = nullptr;
 };
 
 }  // namespace nebulo

@@ -2,23 +2,40 @@
 
 #include <QPainter>
 
+#include "res/PictureIds.h"
+#include "ui/Pictures.h"
+
 namespace nebulo {
 
 namespace {
 
-const char* moveName(std::int32_t move) {
-    switch (move) {
-        case MoveSpin: return "Spin";
-        case MoveBetOne: return "Bet One";
-        case MoveBetMax: return "Bet Max";
-        case MovePopup: return "Pop-up";
-        default: return "";
-    }
-}
+// The marker is drawn this far above its point, over the top of the picture it points at.
+constexpr int kMarkerLift_px = 12;
 
 }  // namespace
 
-KibbitDisplay::KibbitDisplay(QWidget* parent) : QWidget(parent) {}
+KibbitDisplay::KibbitDisplay(QWidget* parent)
+    : QWidget(parent),
+      background_(QPixmap::fromImage(LoadPicture(pictures::kSkin))),
+      markerPicture_(pictures::kMarker),
+      goldBetOne_(pictures::kGoldBetOne),
+      goldBetMax_(pictures::kGoldBetMax),
+      goldFist_(pictures::kGoldFist),
+      greyBetOne_(pictures::kGreyBetOne),
+      greyBetMax_(pictures::kGreyBetMax),
+      greyFist_(pictures::kGreyFist) {
+    // Every paint copies the whole background first: nothing to erase.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QPoint KibbitDisplay::HintPoint(std::int32_t move) {
+    switch (move) {
+        case MoveSpin: return {109, 63};
+        case MoveBetOne: return {25, 92};
+        case MoveBetMax: return {25, 118};
+        default: return {-1, -1};
+    }
+}
 
 void KibbitDisplay::SetState(const GameState& state) {
     state_ = state;
@@ -28,17 +45,30 @@ void KibbitDisplay::SetState(const GameState& state) {
 void KibbitDisplay::ShowHint(const MoveList& moves) {
     hint_ = moves;
     ++hintsShown_;
+    if (!moves.empty()) marker_ = HintPoint(moves.front());
     update();
 }
 
 void KibbitDisplay::paintEvent(QPaintEvent* /*event*/) {
+    // Qt's backing store buffers the paint: the panel reaches the screen in one piece.
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(10, 10, 20));
-    painter.setPen(Qt::white);
-    const bool located = state_.size() != kNoGameStateLength && !state_.empty();
-    QString text = located ? QString::fromLatin1(state_.c_str()) : QStringLiteral("-");
-    if (!hint_.empty()) text += QStringLiteral("\n") + QString::fromLatin1(moveName(hint_.front()));
-    painter.drawText(rect(), Qt::AlignCenter, text);
+    painter.drawPixmap(0, 0, background_, kLeft, kTop, width(), height());
+    // Not located: the sky only, and a pending marker waits for a game.
+    if (state_.size() == kNoGameStateLength) return;
+
+    const bool gold = state_.size() >= 3 && state_[1] == 'X' && state_[2] == 'X';
+    const QPoint spin = HintPoint(MoveSpin);
+    const QPoint betOne = HintPoint(MoveBetOne);
+    const QPoint betMax = HintPoint(MoveBetMax);
+    (gold ? goldFist_ : greyFist_).DrawTransparent(painter, spin.x(), spin.y());
+    (gold ? goldBetOne_ : greyBetOne_).DrawTransparent(painter, betOne.x(), betOne.y());
+    (gold ? goldBetMax_ : greyBetMax_).DrawTransparent(painter, betMax.x(), betMax.y());
+
+    // The marker shows in this one paint only.
+    if (marker_.x() > -1 && marker_.y() > -1) {
+        markerPicture_.DrawTransparent(painter, marker_.x(), marker_.y() - kMarkerLift_px);
+        marker_ = QPoint(-1, -1);
+    }
 }
 
 }  // namespace nebulo

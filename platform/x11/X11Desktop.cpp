@@ -141,6 +141,18 @@ bool X11Desktop::windowManagerActivates() {
     return tree_.windowManagerSupports(atoms_.netActiveWindow);
 }
 
+ServerDescription X11Desktop::describeServer() {
+    ServerDescription description;
+    description.displayName = DisplayString(display_);
+    const char* vendor = ServerVendor(display_);
+    description.vendor = vendor != nullptr ? vendor : "";
+    description.vendorRelease = VendorRelease(display_);
+    description.protocolMajor = ProtocolVersion(display_);
+    description.protocolMinor = ProtocolRevision(display_);
+    description.windowManager = tree_.windowManagerName();
+    return description;
+}
+
 WindowId X11Desktop::foregroundWindow() {
     Window focused = None;
     if (windowManagerActivates()) {

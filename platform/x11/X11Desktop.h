@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/Desktop.h"
+#include "platform/x11/ServerDescription.h"
 #include "platform/x11/X11WindowTree.h"
 #include "platform/x11/XAtoms.h"
 #include "platform/x11/XScreenCapture.h"
@@ -70,6 +71,9 @@ public:
     // Whether a running EWMH window manager handles activation (_NET_ACTIVE_WINDOW);
     // without one, setForegroundWindow raises the window and gives it the input focus.
     bool windowManagerActivates();
+
+    // The server and the window manager, as a bug report names them.
+    ServerDescription describeServer();
 
 private:
     X11Desktop(Display* display, Options options);

@@ -21,6 +21,7 @@ OpenedDesktop OpenX11Desktop(X11DesktopRequest request) {
     if (!desktop) return opened;
     opened.capabilities.sharedMemoryCapture = desktop->capturesWithSharedMemory();
     opened.capabilities.windowManager = desktop->windowManagerActivates();
+    opened.server = desktop->describeServer();
     opened.desktop = std::move(desktop);
     return opened;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/DesktopCapabilities.h"
+#include "platform/x11/ServerDescription.h"
 
 namespace nebulo::platform::x11 {
 
@@ -21,6 +22,7 @@ struct X11DesktopRequest {
 struct OpenedDesktop {
     std::unique_ptr<Desktop> desktop;         // nullptr when the display cannot be used
     DesktopCapabilities capabilities;
+    ServerDescription server;                 // the server and its window manager, when opened
     std::string error;                        // why not, when desktop is nullptr
 };
 

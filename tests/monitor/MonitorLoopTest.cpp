@@ -47,7 +47,7 @@ struct MonitorLoopTest : WithApplication, ::testing::Test {
         return ids;
     }
     const std::string& status() const { return dlg.StatusText(0); }
-    QString autoPlayFace() const { return dlg.Control(Dlg::IDC_AUTOPLAY)->text(); }
+    std::string autoPlayFace() const { return dlg.Control(Dlg::IDC_AUTOPLAY)->Faces().label; }
     void startAutoPlay() {
         dlg.OnAutoPlay();
         ASSERT_TRUE(flags.autoPlay);
@@ -191,7 +191,7 @@ TEST_F(MonitorLoopTest, AutoPlayOnAndOff) {
         EXPECT_EQ(armed(), (std::vector<int>{104, 108}));
         EXPECT_EQ(interval(104), 500);
         EXPECT_EQ(desk.events().size(), hintPlay ? 0u : 1u);  // no move when stopping
-        EXPECT_EQ(autoPlayFace(), "AutoPlay");
+        EXPECT_EQ(autoPlayFace(), "AUTOPLAY");
         EXPECT_TRUE(dlg.Control(Dlg::IDC_SHOW_HINT)->isEnabled());
         EXPECT_TRUE(dlg.Control(Dlg::IDC_PLAY_HINT)->isEnabled());
     }
@@ -203,7 +203,7 @@ TEST_F(MonitorLoopTest, AutoPlayWithoutAGameChangesNothing) {
     EXPECT_EQ(game.locateCalls, 1);
     EXPECT_FALSE(flags.autoPlay);
     EXPECT_EQ(armed(), (std::vector<int>{104, 108}));
-    EXPECT_EQ(autoPlayFace(), "AutoPlay");
+    EXPECT_EQ(autoPlayFace(), "AUTOPLAY");
     EXPECT_TRUE(desk.events().empty());
 }
 
@@ -319,7 +319,7 @@ struct PressesDuringAWait : MonitorLoopTest {
         EXPECT_FALSE(flags.hintPlay);
         EXPECT_TRUE(dlg.IsPlayIdle());
         EXPECT_TRUE(dlg.IsLookIdle());
-        EXPECT_EQ(autoPlayFace().toStdString(), on ? "STOP" : "AutoPlay");
+        EXPECT_EQ(autoPlayFace(), on ? "STOP" : "AUTOPLAY");
         EXPECT_EQ(dlg.Control(Dlg::IDC_SHOW_HINT)->isEnabled(), !on);
         EXPECT_EQ(dlg.Control(Dlg::IDC_PLAY_HINT)->isEnabled(), !on);
         const std::vector<int> autoplayTimers{105, 106, 107, 108, 109};  // PlayTime 2: a limit

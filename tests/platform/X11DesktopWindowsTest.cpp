@@ -207,5 +207,13 @@ TYPED_TEST(X11DesktopWindowsTest, ReadsAndSetsTheForegroundWindow) {
     }
 }
 
+TYPED_TEST(X11DesktopWindowsTest, DescribesTheServerAndTheWindowManager) {
+    const auto server = this->desktop_->describeServer();
+    EXPECT_EQ(server.displayName, this->session_->displayName());
+    EXPECT_FALSE(server.vendor.empty());
+    EXPECT_EQ(server.protocolMajor, 11);
+    EXPECT_EQ(server.windowManager, this->hasWindowManager() ? "Openbox" : "");
+}
+
 }  // namespace
 }  // namespace nebulo::testing
