@@ -16,6 +16,7 @@
 #include "settings/ProgramPath.h"
 #include "settings/ProgramSound.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsTable.h"
 #include "settings/TextEncoding.h"
 #include "settings/WavePlayer.h"
 #include "ui/DialogUnits.h"
@@ -89,14 +90,10 @@ constexpr int kDialogHeight_du = 188;
 constexpr int kClosedListHeight_px = 21;
 constexpr int kIconSize_px = 16;
 
-// The lists' items in order: an item's index is the setting's value.
-const char* const kPlayTimes[] = {"1 hour", "2 hour", "4 hour", "8 hour", "16 hour", "24 hour", "Never Stop"};
-const char* const kBetValues[] = {"Current", "1", "2", "3", "4", "5", "Random"};
-constexpr int kNeverStop = 6;
-
-constexpr int kSpeedSlowest = 10;
-constexpr int kSpeedFastest = 1;
-constexpr int kSpeedWhenOutOfRange = 7;
+// The slider's range and the value an out-of-range speed becomes, from the settings table.
+constexpr int kSpeedSlowest = Spec(Setting::PlaySpeed).highest;
+constexpr int kSpeedFastest = Spec(Setting::PlaySpeed).lowest;
+constexpr int kSpeedWhenOutOfRange = Spec(Setting::PlaySpeed).defaultNumber;
 
 // The dialog font: 8 points at 96 dpi, in a face whose widths fit the template's controls.
 QFont DialogFont() {
@@ -109,8 +106,11 @@ QFont DialogFont() {
 QString FromSettingsText(const std::string& text) { return QString::fromStdU16String(FromCodePage1252(text)); }
 std::string ToSettingsText(const QString& text) { return ToCodePage1252(text.toStdU16String()); }
 
-void FillList(QComboBox* list, const char* const* items, int count) {
-    for (int i = 0; i < count; ++i) list->addItem(QString::fromLatin1(items[i]));
+// The items of a setting's list in order: an item's index is the setting's value.
+void FillList(QComboBox* list, Setting setting) {
+    for (const std::string_view item : Spec(setting).choices) {
+        list->addItem(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
+    }
 }
 
 // The list's item at index, or no selection for an index outside the list.
@@ -205,8 +205,8 @@ CProgramOptions::CProgramOptions(ProgramSettings& settings, WavePlayer& player,
     betValueRadio_ = qobject_cast<QRadioButton*>(Control(IDC_BET_VALUE_RADIO));
     betMaxRadio_ = qobject_cast<QRadioButton*>(Control(IDC_BET_MAX_RADIO));
 
-    FillList(m_cbPlayTime, kPlayTimes, static_cast<int>(std::size(kPlayTimes)));
-    FillList(m_cbBetValue, kBetValues, static_cast<int>(std::size(kBetValues)));
+    FillList(m_cbPlayTime, Setting::PlayTime);
+    FillList(m_cbBetValue, Setting::EditValue);
 
     // Only what the user does notifies: programmatic changes of the controls do not.
     connect(qobject_cast<QPushButton*>(Control(IDOK)), &QPushButton::clicked, this, &CProgramOptions::accept);
@@ -329,7 +329,7 @@ void CProgramOptions::OnPlayAgainCheck() {
     const bool was_set = m_bAlwaysPlayAgain != 0;
     PullControls();
     m_cbPlayTime->setEnabled(m_bAlwaysPlayAgain != 0);
-    if (was_set && m_bAlwaysPlayAgain == 0) m_cbPlayTime->setCurrentIndex(kNeverStop);
+    if (was_set && m_bAlwaysPlayAgain == 0) m_cbPlayTime->setCurrentIndex(kPlayTimeNeverStop);
 }
 
 void CProgramOptions::OnPlayTimeChange() {

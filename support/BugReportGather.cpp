@@ -1,12 +1,10 @@
 #include "support/BugReportGather.h"
 
-#include <cstdlib>
 #include <ctime>
 
 #include "GameLook.h"
 #include "LookReport.h"
-#include "platform/x11/SessionType.h"
-#include "platform/x11/X11Desktop.h"
+#include "platform/x11/X11DesktopFactory.h"
 #include "support/SettingsFileExcerpt.h"
 
 namespace nebulo::support {
@@ -31,16 +29,16 @@ BugReportFacts GatherBugReportFacts(std::string_view context, platform::WindowId
     facts.writtenAt = LocalTimeText();
     facts.programVersion = sources.programVersion;
     facts.programDirectory = sources.programDirectory;
-    facts.waylandSession =
-        platform::x11::isWaylandSession(std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE"));
     facts.gameWindow = game_window;
 
-    platform::x11::X11Desktop::Options options;
-    options.displayName = sources.displayName;
-    std::string error;
-    auto desktop = platform::x11::X11Desktop::open(std::move(options), &error);
+    platform::x11::X11DesktopRequest request;
+    request.displayName = sources.displayName;
+    platform::x11::OpenedDesktop opened = platform::x11::OpenX11Desktop(std::move(request));
+    facts.waylandSession = opened.capabilities.waylandSession;
+    const std::unique_ptr<platform::Desktop>& desktop = opened.desktop;
+    const std::string& error = opened.error;
     if (desktop) {
-        facts.server = desktop->describeServer();
+        facts.server = opened.server;
         facts.screen = desktop->screenSize();
         if (game_window != platform::kNoWindow) facts.gameWindowInfo = desktop->windowInfo(game_window);
         facts.lookJson = look::LookReportLine(look::LookAtGame(*desktop), facts.server.displayName);

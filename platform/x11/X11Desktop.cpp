@@ -9,12 +9,15 @@
 #include <ctime>
 #include <thread>
 
-#include "platform/x11/SessionType.h"
 #include "platform/x11/XErrorTrap.h"
 #include "platform/x11/XProperty.h"
 
 namespace nebulo::platform::x11 {
 namespace {
+
+// How long a sent button event may be held back by another client's grab before input goes on
+// regardless (a user holding the same button down keeps it from ever showing as released).
+constexpr std::uint32_t kButtonSettle_ms = 1000;
 
 // _NET_ACTIVE_WINDOW source indication: a pager or similar tool acting for the user, which
 // window managers honour without focus-stealing prevention.
@@ -43,7 +46,6 @@ unsigned int buttonMaskOf(unsigned int logicalButton) {
 }  // namespace
 
 std::unique_ptr<X11Desktop> X11Desktop::open(Options options, std::string* error) {
-    warnOnceIfWaylandSession();
     const char* name = options.displayName.empty() ? nullptr : options.displayName.c_str();
     Display* display = XOpenDisplay(name);
     if (display == nullptr) {
@@ -276,6 +278,15 @@ void X11Desktop::sendButton(MouseButton physical, bool press) {
     // XTest buttons are physical buttons: the server applies the pointer mapping to them.
     XTestFakeButtonEvent(display_, coreButtonOf(physical), press ? True : False, CurrentTime);
     XSync(display_, False);
+    // A client holding a synchronous button grab (a window manager deciding about a click)
+    // keeps the pointer's events queued until it lets them through. Until the server shows the
+    // button in its new state, a pointer move sent now would overtake the held-back event and
+    // the click would land where the pointer went next.
+    const std::uint32_t start_ms = tickCount();
+    while (isButtonDown(physical) != press &&
+           static_cast<std::uint32_t>(tickCount() - start_ms) < kButtonSettle_ms) {
+        sleep_ms(1);
+    }
 }
 
 void X11Desktop::sendKey(Key key, bool press) {
@@ -299,7 +310,7 @@ std::uint32_t X11Desktop::tickCount() {
 
 std::chrono::system_clock::time_point X11Desktop::now() { return std::chrono::system_clock::now(); }
 
-void X11Desktop::sleepMs(std::uint32_t ms) {
+void X11Desktop::sleep_ms(std::uint32_t ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 

@@ -32,7 +32,8 @@ public:
     };
 
     // Opens the display. nullptr when it cannot be opened or lacks the XTest extension; the
-    // reason then goes to *error (when given). Warns once on stderr in a Wayland session.
+    // reason then goes to *error (when given). The composition root opens it through
+    // X11DesktopFactory.h, which keeps Xlib out of its includes.
     static std::unique_ptr<X11Desktop> open(Options options, std::string* error = nullptr);
     ~X11Desktop() override;
 
@@ -60,7 +61,7 @@ public:
 
     std::uint32_t tickCount() override;
     std::chrono::system_clock::time_point now() override;
-    void sleepMs(std::uint32_t ms) override;
+    void sleep_ms(std::uint32_t ms) override;
     void dispatchEvents() override;
 
     // The connection, for callers that need the same display (tests, diagnostics).

@@ -4,7 +4,6 @@
 #include <X11/Xatom.h>
 
 #include "X11DesktopFixture.h"
-#include "platform/WindowRules.h"
 
 namespace nebulo::testing {
 namespace {
@@ -101,7 +100,6 @@ TYPED_TEST(X11DesktopWindowsTest, TellsWindowKindsApart) {
         const auto info = this->desktop_->windowInfo(id);
         ASSERT_TRUE(info);
         EXPECT_EQ(info->kind, kind) << info->title;
-        EXPECT_EQ(platform::isKindPassedOver(info->kind), kind != WindowKind::Normal) << info->title;
     }
 }
 

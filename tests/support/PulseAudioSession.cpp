@@ -1,4 +1,4 @@
-#include "PulseAudioSession.h"
+#include "tests/support/PulseAudioSession.h"
 
 #include <stdlib.h>
 #include <sys/socket.h>
@@ -12,7 +12,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "WaitFor.h"
+#include "tests/support/WaitFor.h"
 
 namespace nebulo::testing {
 namespace {

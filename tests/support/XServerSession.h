@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 namespace nebulo::testing {
 

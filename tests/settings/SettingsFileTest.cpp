@@ -9,7 +9,7 @@
 #include "TestFiles.h"
 #include "settings/SettingsFile.h"
 
-namespace nebulo {
+namespace nebulo::testing {
 namespace {
 
 using testing::ReadBytes;
@@ -162,4 +162,4 @@ TEST(SettingsFileTest, SaveIntoMissingFolderCreatesNothing) {
 }
 
 }  // namespace
-}  // namespace nebulo
+}  // namespace nebulo::testing

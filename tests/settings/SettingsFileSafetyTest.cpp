@@ -13,7 +13,7 @@
 #include "settings/CConfig.h"
 #include "settings/SettingsFile.h"
 
-namespace nebulo {
+namespace nebulo::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -173,7 +173,7 @@ TEST_P(ObstacleAtPathTest, DefaultsAndNoDestructiveSave) {
     EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"Kelvane.ini"});
 }
 
-constexpr off_t kHugeFileBytes = off_t{300} << 20;
+constexpr off_t kHugeFile_bytes = off_t{300} << 20;
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ObstacleAtPathTest,
@@ -193,10 +193,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const std::string& path) {
                      // Sparse: hundreds of megabytes without using the disk.
                      WriteBytes(path, "[SPEED]\r\nPlaySpeed:=3\r\n");
-                     ASSERT_EQ(::truncate(path.c_str(), kHugeFileBytes), 0);
+                     ASSERT_EQ(::truncate(path.c_str(), kHugeFile_bytes), 0);
                  },
                  [](const std::string& path) {
-                     EXPECT_EQ(fs::file_size(path), static_cast<std::uintmax_t>(kHugeFileBytes));
+                     EXPECT_EQ(fs::file_size(path), static_cast<std::uintmax_t>(kHugeFile_bytes));
                      EXPECT_EQ(testing::ReadPrefix(path, 9), "[SPEED]\r\n");
                  }}),
     [](const ::testing::TestParamInfo<Obstacle>& row) { return std::string(row.param.name); });
@@ -292,4 +292,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KeptText>& row) { return std::string(row.param.name); });
 
 }  // namespace
-}  // namespace nebulo
+}  // namespace nebulo::testing

@@ -10,7 +10,7 @@
 #include "platform/Geometry.h"
 #include "platform/Image.h"
 
-namespace nebulo::test {
+namespace nebulo::testing {
 
 using platform::Image;
 using platform::Point;
@@ -47,4 +47,4 @@ void PaintGame(Image& picture, Point origin, const GameFrame& frame);
 // A window picture of the given size with the background colour and the game at the origin.
 Image ComposeGameWindow(int width_px, int height_px, Point origin, const GameFrame& frame);
 
-}  // namespace nebulo::test
+}  // namespace nebulo::testing

@@ -1,7 +1,7 @@
 #pragma once
-// Which top-level windows may be the game window: the rules the window finder applies to each
-// window it enumerates, as one pure function so that the finder and the diagnostic listing
-// judge a window by the very same code.
+// The window finder's rules: which top-level windows may be the game window (one pure
+// function, so that the finder and the diagnostic listing judge a window by the very same code)
+// and which windows are browsers that get the reset-zoom keys.
 
 #include <array>
 #include <string>
@@ -29,8 +29,8 @@ struct CandidateJudgement {
 };
 
 // A candidate must be strictly larger than this, in outer-rectangle pixels.
-inline constexpr int kCandidateMinWidthPx = 450;
-inline constexpr int kCandidateMinHeightPx = 400;
+inline constexpr int kCandidateMinWidth_px = 450;
+inline constexpr int kCandidateMinHeight_px = 400;
 // Only this many leading characters of a class name or title are looked at.
 inline constexpr std::size_t kClassNameLimit = 99;
 inline constexpr std::size_t kTitleLimit = 249;
@@ -45,5 +45,18 @@ CandidateJudgement JudgeCandidateWindow(const platform::WindowInfo& info);
 
 // A short English text for a judgement: "candidate", "too small", "excluded class \"Button\"" ...
 std::string DescribeJudgement(const CandidateJudgement& judgement);
+
+enum class BrowserMatch {
+    No,
+    Yes,
+    // "ApplicationFrameWindow": a browser only when one of its descendants has a title
+    // containing "Microsoft Edge" (the caller looks at the descendants).
+    IfEdgeDescendant,
+};
+
+// Whether a window with this class (and, on X11, WM_CLASS instance) name is a browser that
+// resets its zoom on Ctrl+0. Windows class names are tested by substring as they stand; X11
+// names, either one, by a browser family's name stem without letter case.
+BrowserMatch MatchBrowser(std::string_view className, std::string_view instanceName);
 
 }  // namespace nebulo::vision

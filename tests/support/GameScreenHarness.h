@@ -3,23 +3,20 @@
 
 #include <string>
 
-#include "GameFrameFixture.h"
-#include "input/MouseInput.h"
-#include "monitor/MonitorFlags.h"
-#include "monitor/RandomSource.h"
+#include "monitor/GameParts.h"
 #include "platform/sim/SimDesktop.h"
-#include "settings/ProgramSettings.h"
-#include "vision/GameScreen.h"
+#include "tests/support/GameFrameFixture.h"
 
-namespace nebulo::test {
+namespace nebulo::testing {
 
 struct GameScreenHarness {
     platform::SimDesktop desk;
-    RandomSource random{7};
-    input::MouseInput mouse{desk, random};
-    ProgramSettings settings;
-    MonitorFlags flags;
-    vision::GameScreen screen{desk, mouse, settings, flags};
+    GameParts parts{desk, ProgramSettings{}, 7};
+    RandomSource& random = parts.Random();
+    input::MouseInput& mouse = parts.Mouse();
+    ProgramSettings& settings = parts.Settings();
+    MonitorFlags& flags = parts.Flags();
+    vision::GameScreen& screen = parts.Game();
 
     // A browser window (screen coordinates), in front.
     platform::WindowId AddBrowser(platform::Rect rect = {100, 50, 1100, 750},
@@ -47,4 +44,4 @@ struct GameScreenHarness {
     }
 };
 
-}  // namespace nebulo::test
+}  // namespace nebulo::testing

@@ -1,13 +1,14 @@
 #pragma once
 // The main window. This header declares it whole; its members are defined where their
 // subsystem lives: the monitor loop (timers, AutoPlay, Show Hint, Play Hint) in
-// monitor/MonitorLoop.cpp and the statistics texts in monitor/UpdateStats.cpp.
+// monitor/MonitorLoop.cpp, the statistics texts in monitor/UpdateStats.cpp.
 
 #include <chrono>
 #include <cstdint>
 
 #include "input/MouseInput.h"
 #include "monitor/Engine.h"
+#include "monitor/GameParts.h"
 #include "monitor/GameView.h"
 #include "monitor/MonitorFlags.h"
 #include "monitor/PlayStatistics.h"
@@ -36,8 +37,11 @@ public:
     CBaseTemplateDlg(ProgramSettings& settings, platform::Desktop& desktop, GameView& game,
                      input::MouseInput& mouse, RandomSource& random, MonitorFlags& flags,
                      QWidget* parent = nullptr);
+    // The window around the game parts, which outlive it.
+    explicit CBaseTemplateDlg(GameParts& parts, QWidget* parent = nullptr);
 
-    // Enters monitoring: the first look after 500 ms, the elapsed-time clock allowed after 60 s.
+    // Enters monitoring: the statistics texts written, the first look after 500 ms, the
+    // elapsed-time clock allowed after 60 s.
     void StartMonitoring();
 
     // The one timer handler, for ids 103 to 109.
@@ -50,6 +54,8 @@ public:
     void OnPlayHint();
     // Brings the statistics and their three texts up to date from one look.
     void UpdateStats(const GameState& state);
+    // Writes the statistics' three texts ("Spins: 0", "Best: 0", "Tokens: 0" at start).
+    void WriteStatistics();
 
     const WindowTimers& Timers() const { return timers_; }
     const MonitorFlags& Flags() const { return flags_; }
@@ -88,6 +94,9 @@ private:
     PlayStatistics stats_;
     WindowTimers timers_;
 
+    // Autoplay runs: its timers are armed and the button shows STOP. The autoplay flag (the
+    // player's permission to click) follows it, and is also set while Play Hint plays.
+    bool autoPlayOn_ = false;
     bool lookIdle_ = true;
     bool playIdle_ = true;
     bool clockEnabled_ = false;

@@ -1,10 +1,10 @@
-#include "GameFrameFixture.h"
+#include "tests/support/GameFrameFixture.h"
 
 #include <algorithm>
 
 #include "vision/Matching.h"
 
-namespace nebulo::test {
+namespace nebulo::testing {
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 // Reference ids of the large digits 0..9 and the small digits 1..5.
 constexpr int kLargeDigitIds[10] = {174, 175, 176, 177, 173, 179, 180, 181, 182, 178};
 constexpr int kSmallDigitIds[6] = {0, 169, 170, 171, 172, 168};
-constexpr int kTokenGapPx = 3;
+constexpr int kTokenGap_px = 3;
 
 // Paints a reference bitmap so that its centre (top-left + size / 2) falls on the point.
 void PaintCentred(Image& picture, int referenceId, Point centre) {
@@ -77,7 +77,7 @@ void PaintGame(Image& picture, Point o, const GameFrame& frame) {
             // Blank in every template but 7's, so the digit is no longer recognised.
             FillRect(picture, x, o.y - 6, x + 1, o.y - 5, kWhite);
         }
-        x += digit.width + kTokenGapPx;
+        x += digit.width + kTokenGap_px;
     }
 
     if (frame.popupAnchor) PaintAnchorEdge(picture, *frame.popupAnchor);
@@ -89,4 +89,4 @@ Image ComposeGameWindow(int width_px, int height_px, Point origin, const GameFra
     return picture;
 }
 
-}  // namespace nebulo::test
+}  // namespace nebulo::testing

@@ -7,7 +7,7 @@
 #include "settings/CConfig.h"
 #include "settings/ProgramPath.h"
 
-namespace nebulo {
+namespace nebulo::testing {
 namespace {
 
 struct PathRow {
@@ -41,4 +41,4 @@ TEST(ProgramPathTest, ProgramDirectoryIsTheTestExecutablesFolder) {
 }
 
 }  // namespace
-}  // namespace nebulo
+}  // namespace nebulo::testing
