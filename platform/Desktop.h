@@ -71,6 +71,11 @@ public:
     // Ask for a window to become the foreground window. The window manager may refuse;
     // returns false only when the request could not even be made.
     virtual bool setForegroundWindow(WindowId window) = 0;
+    // Ask the window manager to keep a window above all others (or to stop doing so), without
+    // moving or sizing it. Only a window the window manager has taken on (shown at least once
+    // and not withdrawn since) can be asked: false for any other, and when the request could
+    // not be made; ask again once it is shown.
+    virtual bool setKeepAbove(WindowId window, bool above) = 0;
 
     // --- Screen --------------------------------------------------------------------------
     virtual Size screenSize() = 0;

@@ -23,6 +23,11 @@ constexpr std::uint32_t kButtonSettle_ms = 1000;
 // window managers honour without focus-stealing prevention.
 constexpr long kActivationSourcePager = 2;
 
+// _NET_WM_STATE requests: the action, and the source indication of an ordinary application.
+constexpr long kNetWmStateRemove = 0;
+constexpr long kNetWmStateAdd = 1;
+constexpr long kStateSourceApplication = 1;
+
 unsigned int coreButtonOf(MouseButton physical) {
     switch (physical) {
         case MouseButton::Left: return 1;
@@ -200,6 +205,25 @@ bool X11Desktop::setForegroundWindow(WindowId window) {
     XErrorTrap trap(display_);
     XRaiseWindow(display_, topLevel != None ? topLevel : client);
     XSetInputFocus(display_, client, RevertToParent, CurrentTime);
+    return !trap.failed();
+}
+
+bool X11Desktop::setKeepAbove(WindowId window, bool above) {
+    const Window client = static_cast<Window>(window);
+    // The window manager owns _NET_WM_STATE of the windows it manages and answers only
+    // requests for them.
+    if (!tree_.windowManagerSupports(atoms_.netWmStateAbove) || !tree_.hasWmState(client)) return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = client;
+    event.xclient.message_type = atoms_.netWmState;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = above ? kNetWmStateAdd : kNetWmStateRemove;
+    event.xclient.data.l[1] = static_cast<long>(atoms_.netWmStateAbove);
+    event.xclient.data.l[2] = 0;
+    event.xclient.data.l[3] = kStateSourceApplication;
+    XErrorTrap trap(display_);
+    XSendEvent(display_, tree_.root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     return !trap.failed();
 }
 

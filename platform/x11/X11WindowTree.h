@@ -46,6 +46,8 @@ public:
     Placement placementOf(Window window);
 
     bool exists(Window window);
+    // Whether a window manager has taken the window on: it carries WM_STATE (normal or iconic).
+    bool hasWmState(Window window);
     // The child of the root that holds the window (the window itself when it is one);
     // None when gone.
     Window rootChildOf(Window window);
@@ -64,7 +66,6 @@ public:
 private:
     // The check window of the running EWMH window manager; None when none runs.
     Window windowManagerCheckWindow();
-    bool hasWmState(Window window);
     std::optional<std::uint32_t> wmStateValue(Window window);
     // Breadth first below the window for a client (a window with WM_STATE).
     Window findClientBelow(Window window);
