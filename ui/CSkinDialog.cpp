@@ -1,8 +1,10 @@
 #include "ui/CSkinDialog.h"
 
+#include <QMenuBar>
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <cmath>
 
 #include "res/PictureIds.h"
@@ -21,13 +23,32 @@ constexpr int kScreenDpi = 96;
 
 }  // namespace
 
+// The client area's widget: its paints and size changes are the dialog's.
+class CSkinDialog::SkinClient : public QWidget {
+public:
+    explicit SkinClient(CSkinDialog& dialog) : QWidget(&dialog), dialog_(dialog) {
+        // The skin covers the whole client area: nothing to erase first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override { dialog_.PaintClient(event); }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        // A minimised window may report no height; its rectangles stay as they were.
+        if (event->size().height() > 0) dialog_.ComputeTextRects(event->size().width(), event->size().height());
+    }
+
+private:
+    CSkinDialog& dialog_;
+};
+
 CSkinDialog::CSkinDialog(QWidget* parent)
-    : QDialog(parent), skin_(QPixmap::fromImage(LoadPicture(pictures::kSkin))) {
-    setFixedSize(kClientWidth, kClientHeight);
-    // The skin covers the whole client area: nothing to erase first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    : QDialog(parent), skin_(QPixmap::fromImage(LoadPicture(pictures::kSkin))), client_(new SkinClient(*this)) {
+    SetClientSize(QSize(kClientWidth, kClientHeight));
+    client_->setGeometry(0, 0, kClientWidth, kClientHeight);
     auto makeButton = [this](int id, const char* text, const pictures::FaceSet& faces, int x, int y) {
-        auto* button = new CBitmapBtn(this);
+        auto* button = new CBitmapBtn(client_);
         button->setText(QString::fromLatin1(text));
         button->setGeometry(x, y, kButtonWidth, kButtonHeight);
         button->SetFaces(faces);
@@ -43,17 +64,53 @@ CSkinDialog::CSkinDialog(QWidget* parent)
     playHint_ = makeButton(IDC_PLAY_HINT, "Play Hint", pictures::kPlayHintFaces, 19, 271);
     collapse_ = makeButton(IDC_COLLAPSE, "Collapse", pictures::kCollapseFaces, 124, 271);
     // The ticker strip's place: 71 x 18 pixels, 4 in from the client area's right and bottom edges.
-    auto* tickerPlace = new QWidget(this);
+    auto* tickerPlace = new QWidget(client_);
     tickerPlace->setGeometry(kClientWidth - 75, kClientHeight - 22, 71, 18);
     tickerPlace->hide();
     SetControlId(*tickerPlace, IDC_TICKER);
     ComputeTextRects(kClientWidth, kClientHeight);
 }
 
+bool CSkinDialog::OnInitDialog() {
+    SetExpanded(true);
+    ComputeTextRects(ClientSize().width(), ClientSize().height());
+    autoPlay_->SetFaces(pictures::kAutoPlayFaces);
+    playHint_->SetFaces(pictures::kPlayHintFaces);
+    showHint_->SetFaces(pictures::kShowHintFaces);
+    collapse_->SetFaces(pictures::kCollapseFaces);
+    return true;
+}
+
+QSize CSkinDialog::ClientSize() const { return client_->size(); }
+
+int CSkinDialog::MenuBarHeight() const { return menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0; }
+
+void CSkinDialog::SetClientSize(QSize size) {
+    setFixedSize(size.width(), MenuBarHeight() + size.height());
+}
+
+void CSkinDialog::SetMenuBar(QMenuBar* menu_bar) {
+    const QSize client = ClientSize();
+    menuBar_ = menu_bar;
+    if (menuBar_ != nullptr) {
+        menuBar_->setParent(this);
+        menuBar_->show();
+    }
+    SetClientSize(client);
+}
+
+void CSkinDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The menu bar across the top, the client area below it.
+    const int menuHeight = MenuBarHeight();
+    if (menuBar_ != nullptr) menuBar_->setGeometry(0, 0, event->size().width(), menuHeight);
+    client_->setGeometry(0, menuHeight, event->size().width(), std::max(0, event->size().height() - menuHeight));
+}
+
 bool CSkinDialog::SetStatusText(unsigned slot, const std::string& text, bool invalidate) {
     if (slot >= kStatusSlots) return false;
     texts_[slot] = text;
-    if (invalidate) update(textRects_[slot]);
+    if (invalidate) client_->update(textRects_[slot]);
     return true;
 }
 
@@ -70,12 +127,12 @@ void CSkinDialog::SetAutoPlayLook(bool running) {
     autoPlay_->SetFaces(running ? pictures::kStopFaces : pictures::kAutoPlayFaces);
     showHint_->setEnabled(!running && expanded_);
     playHint_->setEnabled(!running);
-    update();
+    client_->update();
 }
 
 void CSkinDialog::SetCollapseLook(bool expanded) {
     collapse_->SetFaces(expanded ? pictures::kCollapseFaces : pictures::kExpandFaces);
-    update();
+    client_->update();
 }
 
 CBitmapBtn* CSkinDialog::Control(int id) const {
@@ -90,12 +147,12 @@ CBitmapBtn* CSkinDialog::Control(int id) const {
 
 void CSkinDialog::SetExpanded(bool expanded) {
     expanded_ = expanded;
-    update();
+    client_->update();
 }
 
 void CSkinDialog::SetCollapseHeight(int rows_px) {
     collapseHeight_px_ = rows_px;
-    update();
+    client_->update();
 }
 
 QRect CSkinDialog::StatusRect(unsigned slot, int width, int height) {
@@ -127,19 +184,13 @@ QFont CSkinDialog::CreateTextFont(const char* face, int points, bool bold, bool 
     return font;
 }
 
-void CSkinDialog::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    // A minimised window may report no height; its rectangles stay as they were.
-    if (event->size().height() > 0) ComputeTextRects(event->size().width(), event->size().height());
-}
-
-void CSkinDialog::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
+void CSkinDialog::PaintClient(QPaintEvent* /*event*/) {
+    QPainter painter(client_);
     if (skin_.isNull()) {
-        painter.fillRect(rect(), kPlateColour);
+        painter.fillRect(client_->rect(), kPlateColour);
     } else {
         const int sourceTop = expanded_ ? 0 : collapseHeight_px_;
-        painter.drawPixmap(0, 0, skin_, 0, sourceTop, width(), height());
+        painter.drawPixmap(0, 0, skin_, 0, sourceTop, client_->width(), client_->height());
     }
     if (!textFont_) textFont_ = CreateTextFont("Arial", kTextPoints, false, false);
     painter.setFont(*textFont_);

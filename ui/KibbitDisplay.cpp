@@ -52,7 +52,8 @@ void KibbitDisplay::ShowHint(const MoveList& moves) {
 void KibbitDisplay::paintEvent(QPaintEvent* /*event*/) {
     // Qt's backing store buffers the paint: the panel reaches the screen in one piece.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_, kLeft, kTop, width(), height());
+    // The skin under the panel's place on the client area.
+    painter.drawPixmap(0, 0, background_, x(), y(), width(), height());
     // Not located: the sky only, and a pending marker waits for a game.
     if (state_.size() == kNoGameStateLength) return;
 
