@@ -30,42 +30,21 @@ const char* const kBugReportTitle = "Send Bug Report";
 
 }  // namespace
 
-CBaseTemplateDlg::CBaseTemplateDlg(ProgramSettings& settings, platform::Desktop& desktop,
-                                   GameView& game, input::MouseInput& mouse, RandomSource& random,
-                                   MonitorFlags& flags, QWidget* parent)
-    : CSkinDialog(parent),
-      settings_(settings),
-      desktop_(desktop),
-      game_(game),
-      mouse_(mouse),
-      flags_(flags),
-      engine_(settings, random),
-      display_(this),
-      timers_([this](int id) { OnTimer(id); }) {
-    // The place of the panel control, in client coordinates.
-    display_.setGeometry(KibbitDisplay::kLeft, KibbitDisplay::kTop, KibbitDisplay::kWidth, KibbitDisplay::kHeight);
-}
-
-CBaseTemplateDlg::CBaseTemplateDlg(GameParts& parts, QWidget* parent)
-    : CBaseTemplateDlg(parts.Settings(), parts.Desktop(), parts.Game(), parts.Mouse(), parts.Random(),
-                       parts.Flags(), parent) {}
-
-void CBaseTemplateDlg::StartMonitoring() {
+void CBaseTemplateDlg::ResetMonitorFlags() {
     lookIdle_ = true;
     playIdle_ = true;
     clockEnabled_ = false;
-    WriteStatistics();
+}
+
+void CBaseTemplateDlg::ArmMonitorTimers() {
     timers_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
     timers_.SetTimer(TIMER_CLOCK_ENABLE, kClockEnableDelay_ms);
 }
 
-void CBaseTemplateDlg::OnCommand(int id) {
-    switch (id) {
-        case IDC_AUTOPLAY: OnAutoPlay(); break;
-        case IDC_SHOW_HINT: OnShowHint(); break;
-        case IDC_PLAY_HINT: OnPlayHint(); break;
-        default: break;
-    }
+void CBaseTemplateDlg::StartMonitoring() {
+    ResetMonitorFlags();
+    WriteStatistics();
+    ArmMonitorTimers();
 }
 
 void CBaseTemplateDlg::OnTimer(int id) {

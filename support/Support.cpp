@@ -75,4 +75,6 @@ void OpenRoomPage(int command) {
     if (const auto address = site::RoomPageAddressForCommand(command)) OpenWebAddress(*address);
 }
 
+SupportCalls Calls() { return SupportCalls{RequestAFeature, Forum, HelpFile, BugReport, OpenRoomPage}; }
+
 }  // namespace nebulo::support

@@ -36,7 +36,7 @@ public:
     GameScreen& operator=(const GameScreen&) = delete;
 
     // The main window's id is known only once it exists.
-    void SetOwnWindow(platform::WindowId window) { ownWindow_ = window; }
+    void SetOwnWindow(platform::WindowId window) override { ownWindow_ = window; }
 
     // --- Operations the monitor loop and the statistics call -----------------------------------
     bool Locate() override;
@@ -52,7 +52,7 @@ public:
 
     // --- Locator -------------------------------------------------------------------------------
     // The current game window; kNoWindow when none is known.
-    platform::WindowId GameWindow() const { return gameWindow_; }
+    platform::WindowId GameWindow() const override { return gameWindow_; }
     // Chooses the game window (the remembered one, or the topmost candidate confirmed through
     // the window under the origin); true when one is chosen.
     bool FindGameWindow();

@@ -27,6 +27,7 @@ public:
     bool zoomPending = false;
     bool foreground = true;
     bool popupLeftThird = false;
+    platform::WindowId gameWindow = platform::kNoWindow;
     std::deque<GameState> states{NoGameState()};
     std::deque<int> tokens{0};
     // Runs inside PlayMoves, after the call is recorded.
@@ -37,6 +38,7 @@ public:
     int readCalls = 0;
     int bringToFrontCalls = 0;
     std::vector<PlayCall> playCalls;
+    platform::WindowId ownWindow = platform::kNoWindow;
 
     bool Locate() override {
         ++locateCalls;
@@ -62,6 +64,8 @@ public:
         if (onPlay) onPlay(moves);
         return true;
     }
+    platform::WindowId GameWindow() const override { return gameWindow; }
+    void SetOwnWindow(platform::WindowId window) override { ownWindow = window; }
 
 private:
     template <typename T>
