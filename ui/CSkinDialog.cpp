@@ -23,7 +23,7 @@ constexpr int kScreenDpi = 96;
 
 }  // namespace
 
-// The client area's widget: its paints and size changes are the dialog's.
+// The client area's widget: the dialog paints it.
 class CSkinDialog::SkinClient : public QWidget {
 public:
     explicit SkinClient(CSkinDialog& dialog) : QWidget(&dialog), dialog_(dialog) {
@@ -33,11 +33,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override { dialog_.PaintClient(event); }
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        // A minimised window may report no height; its rectangles stay as they were.
-        if (event->size().height() > 0) dialog_.ComputeTextRects(event->size().width(), event->size().height());
-    }
 
 private:
     CSkinDialog& dialog_;
@@ -46,7 +41,6 @@ private:
 CSkinDialog::CSkinDialog(QWidget* parent)
     : QDialog(parent), skin_(QPixmap::fromImage(LoadPicture(pictures::kSkin))), client_(new SkinClient(*this)) {
     SetClientSize(QSize(kClientWidth, kClientHeight));
-    client_->setGeometry(0, 0, kClientWidth, kClientHeight);
     auto makeButton = [this](int id, const char* text, const pictures::FaceSet& faces, int x, int y) {
         auto* button = new CBitmapBtn(client_);
         button->setText(QString::fromLatin1(text));
@@ -68,7 +62,6 @@ CSkinDialog::CSkinDialog(QWidget* parent)
     tickerPlace->setGeometry(kClientWidth - 75, kClientHeight - 22, 71, 18);
     tickerPlace->hide();
     SetControlId(*tickerPlace, IDC_TICKER);
-    ComputeTextRects(kClientWidth, kClientHeight);
 }
 
 bool CSkinDialog::OnInitDialog() {
@@ -87,6 +80,18 @@ int CSkinDialog::MenuBarHeight() const { return menuBar_ != nullptr ? menuBar_->
 
 void CSkinDialog::SetClientSize(QSize size) {
     setFixedSize(size.width(), MenuBarHeight() + size.height());
+    // A hidden window gets its resize event only when shown; its children are placed now.
+    LayOut(this->size());
+}
+
+void CSkinDialog::LayOut(QSize window) {
+    // The menu bar across the top, the client area below it.
+    const int menuHeight = MenuBarHeight();
+    if (menuBar_ != nullptr) menuBar_->setGeometry(0, 0, window.width(), menuHeight);
+    client_->setGeometry(0, menuHeight, window.width(), std::max(0, window.height() - menuHeight));
+    // The status texts follow the client area; a minimised window may report no height, and
+    // its rectangles stay as they were.
+    if (client_->height() > 0) ComputeTextRects(client_->width(), client_->height());
 }
 
 void CSkinDialog::SetMenuBar(QMenuBar* menu_bar) {
@@ -101,10 +106,7 @@ void CSkinDialog::SetMenuBar(QMenuBar* menu_bar) {
 
 void CSkinDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    // The menu bar across the top, the client area below it.
-    const int menuHeight = MenuBarHeight();
-    if (menuBar_ != nullptr) menuBar_->setGeometry(0, 0, event->size().width(), menuHeight);
-    client_->setGeometry(0, menuHeight, event->size().width(), std::max(0, event->size().height() - menuHeight));
+    LayOut(event->size());
 }
 
 bool CSkinDialog::SetStatusText(unsigned slot, const std::string& text, bool invalidate) {

@@ -93,6 +93,8 @@ private:
     void PaintClient(QPaintEvent* event);
     void ComputeTextRects(int width, int height);
     int MenuBarHeight() const;
+    // Places the menu bar and the client area in a window of this size.
+    void LayOut(QSize window);
 
     std::array<std::string, kStatusSlots> texts_{};
     std::array<QRect, kStatusSlots> textRects_{};
