@@ -175,6 +175,8 @@ void CBaseTemplateDlg::PrepareTrayIcon() {
 
 bool CBaseTemplateDlg::IsTrayIconShown() const { return tray_ != nullptr && tray_->isVisible(); }
 
+QRect CBaseTemplateDlg::TrayIconGeometry() const { return IsTrayIconShown() ? tray_->geometry() : QRect(); }
+
 void CBaseTemplateDlg::HideToTray() {
     // Without a tray on the desktop the icon would not show, and a hidden window would be lost
     // to the user: it stays an ordinary minimised window.

@@ -120,6 +120,8 @@ public:
     StatusBarTicker& Ticker() { return ticker_; }
     // The tray icon is shown (the window is hidden in the tray).
     bool IsTrayIconShown() const;
+    // Where the tray shows the icon (screen coordinates); empty when it is not shown.
+    QRect TrayIconGeometry() const;
     // The menu that the tray icon's right click shows; nullptr before the first.
     QMenu* TrayMenu() const { return trayMenu_; }
     // The window's id on the windowing system; kNoWindow off a real X11 display.
