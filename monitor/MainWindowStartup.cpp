@@ -15,12 +15,6 @@ namespace nebulo {
 
 namespace {
 
-// The ticker strip's place: 71 x 18 pixels, 4 in from the client area's right and bottom edges.
-constexpr int kTickerRightInset_px = 75;
-constexpr int kTickerBottomInset_px = 22;
-constexpr int kTickerWidth_px = 71;
-constexpr int kTickerHeight_px = 18;
-
 // Above this screen DPI the display panel takes its high-DPI place.
 constexpr int kBaseDpi = 96;
 constexpr QRect kHighDpiPanel(8, 11, 220, 180);
@@ -53,16 +47,9 @@ bool CBaseTemplateDlg::OnInitDialog() {
     // 12. The tray icon, ready but not shown.
     PrepareTrayIcon();
     // 13. The ticker strip's place on the status bar, from the client size before step 15.
-    const QSize client = ClientSize();
-    if (QWidget* tickerPlace = FindControl(ClientArea(), IDC_TICKER)) {
-        tickerPlace->setGeometry(client.width() - kTickerRightInset_px, client.height() - kTickerBottomInset_px,
-                                 kTickerWidth_px, kTickerHeight_px);
-    }
+    if (QWidget* tickerPlace = FindControl(ClientArea(), IDC_TICKER)) tickerPlace->setGeometry(TickerPlace(ClientSize()));
     // 14. The four buttons over the skin's button shapes.
-    Control(IDC_SHOW_HINT)->setGeometry(19, 242, kButtonWidth, kButtonHeight);
-    Control(IDC_PLAY_HINT)->setGeometry(19, 271, kButtonWidth, kButtonHeight);
-    Control(IDC_AUTOPLAY)->setGeometry(124, 242, kButtonWidth, kButtonHeight);
-    Control(IDC_COLLAPSE)->setGeometry(124, 271, kButtonWidth, kButtonHeight);
+    for (int id : {IDC_SHOW_HINT, IDC_PLAY_HINT, IDC_AUTOPLAY, IDC_COLLAPSE}) Control(id)->setGeometry(ButtonPlace(id));
     // 15. Above 96 DPI in the window's own pixels (Qt's scaling leaves 96 there) the panel
     // takes its high-DPI place; the window keeps the skin's client size below its menu bar.
     const auto [dpi_x, dpi_y] = ScreenDpi();

@@ -41,25 +41,24 @@ private:
 CSkinDialog::CSkinDialog(QWidget* parent)
     : QDialog(parent), skin_(QPixmap::fromImage(LoadPicture(pictures::kSkin))), client_(new SkinClient(*this)) {
     SetClientSize(QSize(kClientWidth, kClientHeight));
-    auto makeButton = [this](int id, const char* text, const pictures::FaceSet& faces, int x, int y) {
+    auto makeButton = [this](int id, const char* text, const pictures::FaceSet& faces) {
         auto* button = new CBitmapBtn(client_);
         button->setText(QString::fromLatin1(text));
-        button->setGeometry(x, y, kButtonWidth, kButtonHeight);
+        button->setGeometry(ButtonPlace(id));
         button->SetFaces(faces);
         button->PreSubclassWindow();
         connect(button, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
         SetControlId(*button, id);
         return button;
     };
-    // Client coordinates of the skin's button shapes. The button windows overlap by three rows,
-    // so the lower row is made last and lies on top: each face takes every click on it.
-    showHint_ = makeButton(IDC_SHOW_HINT, "Show Hint", pictures::kShowHintFaces, 19, 242);
-    autoPlay_ = makeButton(IDC_AUTOPLAY, "AutoPlay", pictures::kAutoPlayFaces, 124, 242);
-    playHint_ = makeButton(IDC_PLAY_HINT, "Play Hint", pictures::kPlayHintFaces, 19, 271);
-    collapse_ = makeButton(IDC_COLLAPSE, "Collapse", pictures::kCollapseFaces, 124, 271);
-    // The ticker strip's place: 71 x 18 pixels, 4 in from the client area's right and bottom edges.
+    // The button windows overlap by three rows, so the lower row is made last and lies on top:
+    // each face takes every click on it.
+    showHint_ = makeButton(IDC_SHOW_HINT, "Show Hint", pictures::kShowHintFaces);
+    autoPlay_ = makeButton(IDC_AUTOPLAY, "AutoPlay", pictures::kAutoPlayFaces);
+    playHint_ = makeButton(IDC_PLAY_HINT, "Play Hint", pictures::kPlayHintFaces);
+    collapse_ = makeButton(IDC_COLLAPSE, "Collapse", pictures::kCollapseFaces);
     auto* tickerPlace = new QWidget(client_);
-    tickerPlace->setGeometry(kClientWidth - 75, kClientHeight - 22, 71, 18);
+    tickerPlace->setGeometry(TickerPlace(QSize(kClientWidth, kClientHeight)));
     tickerPlace->hide();
     SetControlId(*tickerPlace, IDC_TICKER);
 }
@@ -72,6 +71,18 @@ bool CSkinDialog::OnInitDialog() {
     showHint_->SetFaces(pictures::kShowHintFaces);
     collapse_->SetFaces(pictures::kCollapseFaces);
     return true;
+}
+
+QRect CSkinDialog::ButtonPlace(int id) {
+    const QPoint topLeft = id == IDC_SHOW_HINT  ? QPoint(19, 242)
+                           : id == IDC_PLAY_HINT ? QPoint(19, 271)
+                           : id == IDC_AUTOPLAY  ? QPoint(124, 242)
+                                                 : QPoint(124, 271);
+    return QRect(topLeft, QSize(kButtonWidth, kButtonHeight));
+}
+
+QRect CSkinDialog::TickerPlace(QSize client) {
+    return QRect(client.width() - 75, client.height() - 22, 71, 18);
 }
 
 QSize CSkinDialog::ClientSize() const { return client_->size(); }

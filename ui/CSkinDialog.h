@@ -38,6 +38,12 @@ public:
 
     explicit CSkinDialog(QWidget* parent = nullptr);
 
+    // A button's place over the skin's button shape (client coordinates of the expanded window).
+    static QRect ButtonPlace(int id);
+    // The ticker strip's place for a client area of this size: 71 x 18 pixels, 4 in from its
+    // right and bottom edges.
+    static QRect TickerPlace(QSize client);
+
     // The skinned part of the initialisation: expanded, the client rectangle remembered, the
     // buttons' first faces. Returns true.
     virtual bool OnInitDialog();
