@@ -94,6 +94,8 @@ int CBaseTemplateDlg::DoModal() {
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
     PlaceBesideTheGame();
+    // Placed again once framed; a window that others show and place stays where they put it.
+    placeWhenFramed_ = true;
     show();
     loop.exec(QEventLoop::DialogExec);
     return result();
@@ -247,8 +249,8 @@ void CBaseTemplateDlg::OnExposedChanged(bool exposed) {
     exposed_ = exposed;
     if (!exposed) return;
     // The window manager has framed the window: now its frame's size is known.
-    if (!placedInFrame_) {
-        placedInFrame_ = true;
+    if (placeWhenFramed_) {
+        placeWhenFramed_ = false;
         PlaceBesideTheGame();
     }
     SendWindowManagerRequests();

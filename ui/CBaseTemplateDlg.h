@@ -212,7 +212,7 @@ private:
     bool exposed_ = false;
     bool frontPending_ = false;
     bool keepAboveInForce_ = false;  // the start-up applied the always-on-top setting
-    bool placedInFrame_ = false;
+    bool placeWhenFramed_ = false;  // DoModal's placement waits for the window manager's frame
 };
 
 }  // namespace nebulo
