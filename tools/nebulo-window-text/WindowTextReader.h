@@ -1,0 +1,53 @@
+#pragma once
+// Reads the status texts of Nebulo's main window out of a picture of the screen: candidate
+// texts are drawn by the window's own painting code (CSkinDialog, its font and layout) and
+// compared pixel by pixel with the picture. Nothing is asked of the running program.
+
+#include <QImage>
+#include <QPoint>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/CSkinDialog.h"
+
+namespace nebulo::tools {
+
+class WindowTextReader {
+public:
+    // `screen`: a picture of the screen; `client_origin_px`: the top-left corner of the main
+    // window's client area in it (picture coordinates). Needs a QApplication.
+    WindowTextReader(QImage screen, QPoint client_origin_px);
+
+    // The slot's text when it is one of `candidates` (the empty text included); nullopt
+    // when none of them is what the picture shows.
+    std::optional<std::string> ReadOneOf(unsigned slot, const std::vector<std::string>& candidates);
+
+    // The slot's text when it is `prefix` followed by up to `max_chars` characters of
+    // `alphabet`, read one character at a time from the left; nullopt when no such text is
+    // what the picture shows.
+    std::optional<std::string> ReadSpelled(unsigned slot, std::string_view prefix, std::string_view alphabet,
+                                           std::size_t max_chars = 12);
+
+    // The middle of a button's face (control id of CSkinDialog) in client coordinates, where
+    // a user clicks it; nullopt for an unknown id.
+    static std::optional<QPoint> ButtonFaceCentre(int control_id);
+
+private:
+    // The slot's rectangle as the window draws it with `text`.
+    QImage Draw(unsigned slot, const std::string& text);
+    // How far the drawing of `text` is from the picture in the slot's first `columns` columns.
+    long long Distance(unsigned slot, const std::string& text, int columns);
+    // Whether the drawing of `text` is what the picture shows in the whole slot.
+    bool Matches(unsigned slot, const std::string& text);
+    // One past the rightmost column in which `text` leaves a mark on the bare skin.
+    int InkEnd(unsigned slot, const std::string& text);
+
+    QImage screen_;
+    QPoint clientOrigin_px_;
+    CSkinDialog window_;
+};
+
+}  // namespace nebulo::tools
