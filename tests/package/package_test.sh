@@ -25,6 +25,8 @@ usr="$work/root/usr"
 check "the program" test -x "$usr/bin/nebulo"
 check "the default sound" test -s "$usr/share/nebulo/Kelvane.wav"
 check "the user guide" test -s "$usr/share/nebulo/nebulo-guide.html"
+check "the diagnostic look" test -x "$usr/bin/nebulo-look"
+check "the practice machine" test -s "$usr/share/nebulo/practice/index.html"
 check "the desktop entry is valid" desktop-file-validate "$usr/share/applications/$app_id.desktop"
 check "the desktop entry starts the packaged program" \
   grep -qx "Exec=nebulo" "$usr/share/applications/$app_id.desktop"
