@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "res/PictureIds.h"
 #include "ui/CBitmapBtn.h"
 #include "ui/Pictures.h"
 
@@ -17,6 +18,8 @@ namespace {
 // The largest difference in any colour channel a pixel of a match may show: room for a
 // screen whose text smoothing differs slightly, far below the difference text makes.
 constexpr int kMatchTolerance = 48;
+// How far below the window's inside the skin may start: room for a menu bar.
+constexpr int kMostSkinDrop_px = 80;
 
 int PixelDifference(QRgb a, QRgb b) {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
@@ -24,8 +27,34 @@ int PixelDifference(QRgb a, QRgb b) {
 
 }  // namespace
 
-WindowTextReader::WindowTextReader(QImage screen, QPoint client_origin_px)
-    : screen_(std::move(screen).convertToFormat(QImage::Format_RGB32)), clientOrigin_px_(client_origin_px) {}
+WindowTextReader::WindowTextReader(QImage screen, QPoint window_origin_px)
+    : screen_(std::move(screen).convertToFormat(QImage::Format_RGB32)), skinOrigin_px_(FindSkin(window_origin_px)) {}
+
+QPoint WindowTextReader::FindSkin(QPoint window_origin_px) {
+    for (unsigned slot = 0; slot < CSkinDialog::kStatusSlots; ++slot) window_.SetStatusText(slot, "", false);
+    const QImage bare = window_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The live window differs from the bare skin only in its texts, panel and button states:
+    // the true place is the one where most pixels agree.
+    QPoint best = window_origin_px;
+    long long bestAgreeing = -1;
+    for (int drop = 0; drop <= kMostSkinDrop_px; ++drop) {
+        const QPoint corner = window_origin_px + QPoint(0, drop);
+        if (!screen_.rect().contains(QRect(corner, bare.size()))) break;
+        long long agreeing = 0;
+        for (int y = 0; y < bare.height(); ++y) {
+            const auto* skinRow = reinterpret_cast<const QRgb*>(bare.constScanLine(y));
+            const auto* screenRow = reinterpret_cast<const QRgb*>(screen_.constScanLine(corner.y() + y)) + corner.x();
+            for (int x = 0; x < bare.width(); ++x) {
+                if (PixelDifference(skinRow[x], screenRow[x]) <= kMatchTolerance) ++agreeing;
+            }
+        }
+        if (agreeing > bestAgreeing) {
+            bestAgreeing = agreeing;
+            best = corner;
+        }
+    }
+    return best;
+}
 
 QImage WindowTextReader::Draw(unsigned slot, const std::string& text) {
     window_.SetStatusText(slot, text, false);
@@ -34,7 +63,7 @@ QImage WindowTextReader::Draw(unsigned slot, const std::string& text) {
 
 long long WindowTextReader::Distance(unsigned slot, const std::string& text, int columns) {
     const QImage drawn = Draw(slot, text);
-    const QPoint corner = clientOrigin_px_ + window_.TextRect(slot).topLeft();
+    const QPoint corner = skinOrigin_px_ + window_.TextRect(slot).topLeft();
     if (!screen_.rect().contains(QRect(corner, drawn.size()))) return std::numeric_limits<long long>::max();
     long long distance = 0;
     for (int y = 0; y < drawn.height(); ++y) {
@@ -47,7 +76,7 @@ long long WindowTextReader::Distance(unsigned slot, const std::string& text, int
 
 bool WindowTextReader::Matches(unsigned slot, const std::string& text) {
     const QImage drawn = Draw(slot, text);
-    const QPoint corner = clientOrigin_px_ + window_.TextRect(slot).topLeft();
+    const QPoint corner = skinOrigin_px_ + window_.TextRect(slot).topLeft();
     if (!screen_.rect().contains(QRect(corner, drawn.size()))) return false;
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x) {
@@ -101,13 +130,12 @@ std::optional<std::string> WindowTextReader::ReadSpelled(unsigned slot, std::str
     return std::nullopt;
 }
 
-std::optional<QPoint> WindowTextReader::ButtonFaceCentre(int control_id) {
-    const CSkinDialog window;
-    const CBitmapBtn* button = window.Control(control_id);
+std::optional<QPoint> WindowTextReader::ButtonFaceCentre(int control_id) const {
+    const CBitmapBtn* button = window_.Control(control_id);
     if (button == nullptr) return std::nullopt;
-    // The face sits at the button window's top-left corner.
-    const QImage face = LoadPicture(button->Faces().normal);
-    return button->geometry().topLeft() + QPoint(face.width() / 2, face.height() / 2);
+    // Every face has the same size and sits at its button window's top-left corner.
+    const QImage face = LoadPicture(pictures::kAutoPlayFaces.normal);
+    return skinOrigin_px_ + button->geometry().topLeft() + QPoint(face.width() / 2, face.height() / 2);
 }
 
 }  // namespace nebulo::tools

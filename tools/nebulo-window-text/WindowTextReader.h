@@ -17,9 +17,13 @@ namespace nebulo::tools {
 
 class WindowTextReader {
 public:
-    // `screen`: a picture of the screen; `client_origin_px`: the top-left corner of the main
-    // window's client area in it (picture coordinates). Needs a QApplication.
-    WindowTextReader(QImage screen, QPoint client_origin_px);
+    // `screen`: a picture of the screen; `window_origin_px`: the top-left corner of the main
+    // window's inside (below its frame) in it, picture coordinates. The skin is looked for
+    // from there down to a menu bar's height below. Needs a QApplication.
+    WindowTextReader(QImage screen, QPoint window_origin_px);
+
+    // Where the skin's top-left corner lies in the picture.
+    QPoint SkinOrigin() const { return skinOrigin_px_; }
 
     // The slot's text when it is one of `candidates` (the empty text included); nullopt
     // when none of them is what the picture shows.
@@ -31,11 +35,14 @@ public:
     std::optional<std::string> ReadSpelled(unsigned slot, std::string_view prefix, std::string_view alphabet,
                                            std::size_t max_chars = 12);
 
-    // The middle of a button's face (control id of CSkinDialog) in client coordinates, where
+    // The middle of a button's face (control id of CSkinDialog) in picture coordinates, where
     // a user clicks it; nullopt for an unknown id.
-    static std::optional<QPoint> ButtonFaceCentre(int control_id);
+    std::optional<QPoint> ButtonFaceCentre(int control_id) const;
 
 private:
+    // The skin's corner: the place at or below `window_origin_px` where the bare skin matches
+    // the picture best.
+    QPoint FindSkin(QPoint window_origin_px);
     // The slot's rectangle as the window draws it with `text`.
     QImage Draw(unsigned slot, const std::string& text);
     // How far the drawing of `text` is from the picture in the slot's first `columns` columns.
@@ -46,8 +53,8 @@ private:
     int InkEnd(unsigned slot, const std::string& text);
 
     QImage screen_;
-    QPoint clientOrigin_px_;
     CSkinDialog window_;
+    QPoint skinOrigin_px_;
 };
 
 }  // namespace nebulo::tools
