@@ -40,7 +40,8 @@ check "the package names its libraries" sh -c "dpkg-deb -f '$deb' Depends | grep
 # The unpacked program, run as a user whose home is empty.
 mkdir -p "$work/home"
 if HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
-    "$source/scripts/demonstration" --seconds 20 --installed "$usr/bin/nebulo" "$build" >"$work/run.log" 2>&1; then
+    "$source/scripts/demonstration" --seconds 20 --installed "$usr/bin/nebulo" \
+      --screenshot "$work/screen.png" "$build" >"$work/run.log" 2>&1; then
   echo "ok: the installed program monitors and plays the practice machine"
 else
   cat "$work/run.log"
