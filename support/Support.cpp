@@ -59,7 +59,7 @@ void BugReport(const char* context, platform::WindowId game_window) {
     QPointer<BugReportWindow>& window = OpenBugReport();
     if (window.isNull()) {
         BugReportSources sources;
-        sources.settingsPath = ProgramSettingsFilePath();
+        sources.settingsPath = CConfig().ReadPath();
         sources.programDirectory = GetProgramDirectory();
         sources.programVersion = "Nebulo " NEBULO_VERSION;
         BugReportFacts facts =
