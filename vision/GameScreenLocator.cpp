@@ -4,6 +4,7 @@
 #include "input/MouseInput.h"
 #include "vision/AnchorTests.h"
 #include "vision/GameScreen.h"
+#include "vision/RegionPixels.h"
 #include "vision/WindowFinder.h"
 
 namespace nebulo::vision {
@@ -60,6 +61,14 @@ Region GameScreen::SearchRegion(int phase, platform::Size windowSize) const {
     }
 }
 
+Region GameScreen::LockedLookPart() const {
+    // The locked search finds the new origin inside the box around the last find.
+    const Region box = SearchRegion(kLockedPhase, {});
+    const Region reach = ReaderReach();
+    return Bounding(box, Region{box.left + reach.left, box.top + reach.top, box.right + reach.right,
+                                box.bottom + reach.bottom});
+}
+
 void GameScreen::LoseGame() {
     locateLock_ = false;
     origin_ = {};
@@ -103,7 +112,11 @@ bool GameScreen::Locate() {
     const platform::Size size{rect.width(), rect.height()};
     const Region region = SearchRegion(searchPhase_, size);
 
-    capture_.SnapshotWindow(gameWindow_);
+    if (locateLock_ && captureOnlyWhatIsRead_) {
+        capture_.SnapshotWindowPart(gameWindow_, LockedLookPart());
+    } else {
+        capture_.SnapshotWindow(gameWindow_);
+    }
     popupLeftThird_ = false;
 
     if (FindAnchor(capture_, gameWindow_, region, lastFoundPoint_) &&
