@@ -90,13 +90,7 @@ void CBaseTemplateDlg::OnTimer(int id) {
     }
 }
 
-bool CBaseTemplateDlg::IsBugReportOpen() {
-    for (platform::WindowId window : desktop_.topLevelWindows()) {
-        const std::optional<platform::WindowInfo> info = desktop_.windowInfo(window);
-        if (info && info->className == kBugReportClass && info->title == kBugReportTitle) return true;
-    }
-    return false;
-}
+bool CBaseTemplateDlg::IsBugReportOpen() { return desktop_.hasTopLevelWindow(kBugReportClass, kBugReportTitle); }
 
 void CBaseTemplateDlg::MonitorTick() {
     timers_.KillTimer(TIMER_MONITOR);
