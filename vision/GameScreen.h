@@ -112,6 +112,8 @@ private:
     // the last find, and the reader's reach from any origin inside that box.
     Region LockedLookPart() const;
     void LoseGame();
+    // Locate() once the user is known not to hold the primary button.
+    bool LocateNow();
 
     platform::Desktop& desktop_;
     input::MouseInput& mouse_;

@@ -77,7 +77,10 @@ void GameScreen::LoseGame() {
 bool GameScreen::Locate() {
     // While the user holds the primary button nothing is searched or re-checked.
     if (mouse_.IsPrimaryButtonDown(false)) return locateLock_;
+    return LocateNow();
+}
 
+bool GameScreen::LocateNow() {
     if (!FindGameWindow()) {
         LoseGame();
         return false;
@@ -112,10 +115,13 @@ bool GameScreen::Locate() {
     const platform::Size size{rect.width(), rect.height()};
     const Region region = SearchRegion(searchPhase_, size);
 
-    if (locateLock_ && captureOnlyWhatIsRead_) {
-        capture_.SnapshotWindowPart(gameWindow_, LockedLookPart());
+    if (!info) {
+        capture_.ReleaseSnapshot();  // nothing to look at: the search below finds nothing
+    } else if (locateLock_ && captureOnlyWhatIsRead_) {
+        const Region part = LockedLookPart();
+        capture_.SnapshotWindowAt(rect, &part);
     } else {
-        capture_.SnapshotWindow(gameWindow_);
+        capture_.SnapshotWindowAt(rect);
     }
     popupLeftThird_ = false;
 
@@ -156,8 +162,8 @@ bool GameScreen::FindGameWindow() {
     gameWindow_ = kNoWindow;
     const WindowId desktopWindow = desktop_.desktopWindow();
 
-    if (rememberedGameWindow_ != kNoWindow && rememberedGameWindow_ != desktopWindow &&
-        desktop_.isWindow(rememberedGameWindow_)) {
+    if (rememberedGameWindow_ != kNoWindow && rememberedGameWindow_ != desktopWindow) {
+        // No properties for a handle that is no longer a window.
         const auto info = desktop_.windowInfo(rememberedGameWindow_);
         if (info && info->visible && !info->minimised) {
             gameWindow_ = rememberedGameWindow_;

@@ -111,13 +111,14 @@ void GameScreen::BringGameToFront() {
 }
 
 GameState GameScreen::ReadState() {
-    if (!Locate()) return NoGameState();
+    // While the user holds the button the game is neither searched nor read: the last look stands.
+    const bool held = mouse_.IsPrimaryButtonDown(false);
+    if (!(held ? locateLock_ : LocateNow())) return NoGameState();
     if (!stateRemembered_) {
         stateRemembered_ = true;
         rememberedState_ = NoGameState();
     }
-    // While the user holds the button the game is not read: the last look stands.
-    if (mouse_.IsPrimaryButtonDown(false)) return rememberedState_;
+    if (held) return rememberedState_;
 
     GameState state(kGameStateLength, '.');
     state[0] = TestReadyMark(kSpinReadyId, kSpinReadyRegion);

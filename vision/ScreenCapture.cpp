@@ -41,17 +41,19 @@ Bitmap ScreenCapture::CaptureRegion(WindowId window, const Region& region) {
     return CropView(view, Region{0, 0, view.width - 1, view.height - 1});
 }
 
-void ScreenCapture::SnapshotWindow(WindowId window) { TakeSnapshot(window, nullptr); }
-
-void ScreenCapture::SnapshotWindowPart(WindowId window, const Region& part) { TakeSnapshot(window, &part); }
-
-void ScreenCapture::TakeSnapshot(WindowId window, const Region* windowPart) {
-    ReleaseSnapshot();
+void ScreenCapture::SnapshotWindow(WindowId window) {
     const std::optional<platform::WindowInfo> info = desktop_.windowInfo(window);
-    if (!info) return;  // the window vanished: nothing to look at until the next snapshot
+    if (!info) {
+        ReleaseSnapshot();  // the window vanished: nothing to look at until the next snapshot
+        return;
+    }
+    SnapshotWindowAt(info->rect);
+}
+
+void ScreenCapture::SnapshotWindowAt(const platform::Rect& rect, const Region* windowPart) {
+    ReleaseSnapshot();
     snapshotTaken_ = true;
     screen_ = desktop_.screenSize();
-    const platform::Rect& rect = info->rect;
     Region onScreen = Intersect(Region{rect.left, rect.top, rect.right, rect.bottom},
                                 Region{0, 0, screen_.width - 1, screen_.height - 1});
     if (windowPart != nullptr) onScreen = Intersect(onScreen, Moved(*windowPart, rect.left, rect.top));

@@ -32,9 +32,10 @@ public:
     // bottom edges included (so its pixel (0, 0) in window coordinates is the window's corner),
     // as far as the rectangle lies on the screen.
     void SnapshotWindow(WindowId window);
-    // The same for only the part of the window (window coordinates) that the coming reads
-    // need: pixels outside it that lie on the window read black until the next snapshot.
-    void SnapshotWindowPart(WindowId window, const Region& part);
+    // The same for a window whose outer rectangle (screen coordinates) was just read, and,
+    // when given, only for the part of it (window coordinates) that the coming reads need:
+    // pixels outside that part read black until the next snapshot.
+    void SnapshotWindowAt(const platform::Rect& windowRect, const Region* part = nullptr);
     void ReleaseSnapshot();
     // A copy of the captured part of the window, and the window coordinates of its pixel (0, 0).
     Bitmap Snapshot() const;
@@ -49,8 +50,6 @@ public:
 private:
     // The captured part in window coordinates; without pixels when nothing was captured.
     Region SnapshotArea() const;
-    // Snapshots the window's on-screen pixels, only those within windowPart when given.
-    void TakeSnapshot(WindowId window, const Region* windowPart);
     // A region of the window (window coordinates): a view straight into the snapshot when the
     // region lies inside it, otherwise a copy, black outside the snapshot, kept in storage.
     PixelView SnapshotView(const Region& region, Bitmap& storage) const;
