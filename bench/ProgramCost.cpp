@@ -129,7 +129,13 @@ int main(int argc, char** argv) {
     char logTemplate[] = "/tmp/nebulo-cost-XXXXXX";
     const std::string logs = mkdtemp(logTemplate) != nullptr ? logTemplate : "/tmp";
 
-    // The floor: a bare dialog of the same toolkit.
+    // The floor: a bare dialog of the same toolkit, started once before so that both find the
+    // libraries in the page cache.
+    if (Launch warm = StartAndAwaitWindow(*session, {NEBULO_PREVIEW_PATH, "about"}, "About Nebulo",
+                                          logs + "/preview-warm.log");
+        warm.process) {
+        warm.process->stop();
+    }
     Launch preview = StartAndAwaitWindow(*session, {NEBULO_PREVIEW_PATH, "about"}, "About Nebulo", logs + "/preview.log");
     std::this_thread::sleep_for(1s);
     const long previewRss_kb = preview.process ? StatusKb(preview.process->pid(), "VmRSS") : -1;
