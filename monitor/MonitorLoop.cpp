@@ -69,13 +69,7 @@ void CBaseTemplateDlg::OnTimer(int id) {
     }
 }
 
-bool CBaseTemplateDlg::IsBugReportOpen() {
-    for (platform::WindowId window : desktop_.topLevelWindows()) {
-        const std::optional<platform::WindowInfo> info = desktop_.windowInfo(window);
-        if (info && info->className == kBugReportClass && info->title == kBugReportTitle) return true;
-    }
-    return false;
-}
+bool CBaseTemplateDlg::IsBugReportOpen() { return desktop_.hasTopLevelWindow(kBugReportClass, kBugReportTitle); }
 
 void CBaseTemplateDlg::MonitorTick() {
     timers_.KillTimer(TIMER_MONITOR);
@@ -106,7 +100,8 @@ void CBaseTemplateDlg::MonitorStep() {
         display_.ShowHint(engine_.GetMoves(state));
         lookIdle_ = true;
     }
-    SetStatusText(0, "Monitoring game...", true);
+    // Twice a second the same text: only a change is repainted.
+    if (StatusText(0) != "Monitoring game...") SetStatusText(0, "Monitoring game...", true);
 }
 
 void CBaseTemplateDlg::AutoPlayTick() {
@@ -154,7 +149,8 @@ void CBaseTemplateDlg::PlayStep() {
     const GameState state = game_.ReadState();
     UpdateStats(state);
     display_.SetState(state);
-    SetStatusText(0, IsReadyToPlay(state) ? "Playing..." : "Waiting...", true);
+    const char* const playText = IsReadyToPlay(state) ? "Playing..." : "Waiting...";
+    if (StatusText(0) != playText) SetStatusText(0, playText, true);
     playIdle_ = false;
     const MoveList moves = engine_.GetMoves(state);
     playIdle_ = game_.PlayMoves(moves);

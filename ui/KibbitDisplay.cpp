@@ -38,6 +38,7 @@ QPoint KibbitDisplay::HintPoint(std::int32_t move) {
 }
 
 void KibbitDisplay::SetState(const GameState& state) {
+    if (state == state_) return;  // every look sets it; only a change is repainted
     state_ = state;
     update();
 }

@@ -37,6 +37,9 @@ public:
 
     // The main window's id is known only once it exists.
     void SetOwnWindow(platform::WindowId window) override { ownWindow_ = window; }
+    // Whether a locked look captures only the part of the window it reads (the default) or
+    // the whole window; both read the same.
+    void SetCaptureOnlyWhatIsRead(bool on) { captureOnlyWhatIsRead_ = on; }
 
     // --- Operations the monitor loop and the statistics call -----------------------------------
     bool Locate() override;
@@ -100,14 +103,24 @@ private:
     void SendResetZoomKeys();
     // The shared digit-strip reader of ReadBet and ReadTokens.
     struct DigitStrip;
+    static const DigitStrip kBetStrip;
+    static const DigitStrip kTokenStrip;
     int ReadDigitStrip(const DigitStrip& strip);
+    // Every pixel the reader reads after a look, relative to the origin that look found.
+    static Region ReaderReach();
+    // The part of the window (window coordinates) a locked look reads: the anchor box around
+    // the last find, and the reader's reach from any origin inside that box.
+    Region LockedLookPart() const;
     void LoseGame();
+    // Locate() once the user is known not to hold the primary button.
+    bool LocateNow();
 
     platform::Desktop& desktop_;
     input::MouseInput& mouse_;
     const ProgramSettings& settings_;
     const MonitorFlags& flags_;
     ScreenCapture capture_;  // owns the window snapshot of the current look
+    bool captureOnlyWhatIsRead_ = true;
     platform::WindowId ownWindow_ = platform::kNoWindow;
 
     // Where the game is.

@@ -62,6 +62,12 @@ public:
     std::vector<std::pair<Window, std::string>> descendantTitles(Window window);
     // _NET_WM_NAME (UTF-8), else WM_NAME converted to UTF-8; empty when none.
     std::string title(Window window);
+    // The two parts of WM_CLASS; empty when the window has none (or is gone).
+    struct ClassNames {
+        std::string instance;
+        std::string className;
+    };
+    ClassNames classNames(Window window);
 
 private:
     // The check window of the running EWMH window manager; None when none runs.

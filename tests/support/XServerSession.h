@@ -41,6 +41,8 @@ public:
     // ":<n>", for XOpenDisplay and DISPLAY.
     const std::string& displayName() const { return displayName_; }
     bool hasWindowManager() const { return windowManager_ != nullptr; }
+    // The X server's process id (for benchmarks that count the server's CPU time); -1 once stopped.
+    pid_t serverPid() const { return server_ ? server_->pid() : -1; }
 
     // Ends the X server now (for tests of a lost connection); the destructor then has less to do.
     void stopServer();
