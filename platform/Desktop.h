@@ -89,7 +89,8 @@ public:
     // --- Injected input ------------------------------------------------------------------
     // Moves the pointer to an absolute screen point.
     virtual void movePointer(Point screen) = 0;
-    // Presses or releases a physical button where the pointer is.
+    // Presses or releases a physical button where the pointer is. A release returns once the
+    // windowing system has delivered it (bounded), so a pointer move sent next cannot overtake it.
     virtual void sendButton(MouseButton physical, bool press) = 0;
     virtual void sendKey(Key key, bool press) = 0;
 

@@ -264,6 +264,21 @@ void X11Desktop::sendButton(MouseButton physical, bool press) {
     // XTest buttons are physical buttons: the server applies the pointer mapping to them.
     XTestFakeButtonEvent(display_, coreButtonOf(physical), press ? True : False, CurrentTime);
     XSync(display_, False);
+    if (!press) awaitReleaseDelivered(physical);
+}
+
+// A window manager that decides about clicks on its clients (click to focus, raise) grabs the
+// buttons synchronously: the server then holds every later pointer event back until the manager
+// lets the press through. The held release is delivered wherever the pointer is at that moment,
+// so a pointer move sent meanwhile would carry the release, and with it the click, away from
+// the control. The server's button state changes only when the release is delivered.
+void X11Desktop::awaitReleaseDelivered(MouseButton physical) {
+    const std::uint32_t start = tickCount();
+    while (isButtonDown(physical)) {
+        // A manager that never lets go (or the user holding the same button) must not stall us.
+        if (static_cast<std::uint32_t>(tickCount() - start) >= kReleaseDeliveryTimeoutMs) return;
+        sleepMs(1);
+    }
 }
 
 void X11Desktop::sendKey(Key key, bool press) {

@@ -86,6 +86,9 @@ private:
         unsigned int buttonMask = 0;
     };
     PointerState queryPointer();
+    // Waits (bounded) until the server has delivered an injected release of the button.
+    void awaitReleaseDelivered(MouseButton physical);
+    static constexpr std::uint32_t kReleaseDeliveryTimeoutMs = 1000;
 
     Display* display_;
     XAtoms atoms_;

@@ -110,6 +110,36 @@ TYPED_TEST(X11DesktopInputTest, SwappedButtonsActAsEachOtherAndTheGuardWatchesTh
     EXPECT_TRUE(waitFor([&] { return !this->desktop_->isButtonDown(MouseButton::Left); }));
 }
 
+// openbox grabs the buttons of its clients synchronously and lets each press through only once
+// it has dealt with it; a busy manager therefore holds the release back. A pointer move sent
+// right after the release must not carry the release away from where it was sent.
+using X11DesktopInputWithOpenboxTest = X11DesktopInputTest<WithWindowManager>;
+
+TEST_F(X11DesktopInputWithOpenboxTest, AReleaseHeldBackByABusyWindowManagerLandsWhereItWasSent) {
+    auto& window = showWindow({.title = "Target", .rect = {300, 200, 900, 700}});
+    const auto client = clientArea(window.id());
+    const Point target{client.left + 123, client.top + 77};
+    const Point elsewhere{client.left + 400, client.top + 300};
+    for (int round = 0; round < 3; ++round) {
+        window.clearEvents();
+        desktop_->movePointer(target);
+        ASSERT_TRUE(waitFor([&] { return desktop_->pointerPosition() == target; }));
+        {
+            const auto busy = session_->pauseWindowManager(std::chrono::milliseconds(300));
+            desktop_->sendButton(MouseButton::Left, true);
+            desktop_->sendButton(MouseButton::Left, false);
+            desktop_->movePointer(elsewhere);
+        }
+        ASSERT_TRUE(receivedButtonEvents(window, 2));
+        const auto& events = window.buttonEvents();
+        EXPECT_TRUE(events[0].press);
+        EXPECT_FALSE(events[1].press);
+        EXPECT_EQ(events[1].x, 123) << "round " << round;
+        EXPECT_EQ(events[1].y, 77) << "round " << round;
+        EXPECT_FALSE(desktop_->isButtonDown(MouseButton::Left));
+    }
+}
+
 TYPED_TEST(X11DesktopInputTest, CtrlZeroArrivesAsTwoPressesAndTwoReleases) {
     auto& window = this->showWindow({.title = "Keys", .rect = {300, 200, 900, 700}});
     ASSERT_TRUE(this->desktop_->setForegroundWindow(window.id()));

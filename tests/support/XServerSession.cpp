@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -189,6 +190,16 @@ bool XServerSession::launchWindowManager(const Options& options, std::string* er
 }
 
 void XServerSession::stopServer() { server_.reset(); }
+
+std::jthread XServerSession::pauseWindowManager(std::chrono::milliseconds duration) {
+    if (!windowManager_) return {};
+    const pid_t pid = windowManager_->pid();
+    kill(pid, SIGSTOP);
+    return std::jthread([pid, duration] {
+        std::this_thread::sleep_for(duration);
+        kill(pid, SIGCONT);
+    });
+}
 
 XServerSession::~XServerSession() {
     windowManager_.reset();

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "ChildProcess.h"
 
@@ -41,6 +42,9 @@ public:
     // ":<n>", for XOpenDisplay and DISPLAY.
     const std::string& displayName() const { return displayName_; }
     bool hasWindowManager() const { return windowManager_ != nullptr; }
+    // Stops the window manager for a while, as one too busy to answer would be; it goes on by
+    // itself after `duration`, when the returned thread ends (its destructor waits for that).
+    std::jthread pauseWindowManager(std::chrono::milliseconds duration);
 
     // Ends the X server now (for tests of a lost connection); the destructor then has less to do.
     void stopServer();
