@@ -30,6 +30,7 @@ public:
 
     const std::string& displayName() const { return server_->displayName(); }
     platform::x11::X11Desktop& desktop() { return *desktop_; }
+    XServerSession& server() { return *server_; }
     BrowserSession& browser() { return *browser_; }
 
     // Writes a PNG of the whole screen (ImageMagick's import); false when that failed.
