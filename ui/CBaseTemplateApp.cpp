@@ -7,6 +7,7 @@
 
 #include "platform/x11/X11Desktop.h"
 #include "settings/SettingsFile.h"
+#include "ticker/ProgramTicker.h"
 #include "ui/ProgramParts.h"
 
 namespace nebulo {
@@ -27,6 +28,8 @@ int CBaseTemplateApp::InitInstance() {
     ProgramSettings settings;
     LoadSettings(settings);
     ProgramParts parts(std::move(desktop), settings, static_cast<std::uint32_t>(std::time(nullptr)));
+    // The news ticker (not when Ctrl is held), then the monitor loop.
+    StartProgramTicker(parts.Ticker(), parts.MainWindow(), parts.Desktop(), CConfig());
     parts.MainWindow().StartMonitoring();
     parts.MainWindow().exec();
     return 0;

@@ -8,6 +8,8 @@
 #include "res/PictureIds.h"
 #include "ui/Pictures.h"
 
+#include "ui/DialogControls.h"
+
 namespace nebulo {
 
 namespace {
@@ -31,6 +33,7 @@ CSkinDialog::CSkinDialog(QWidget* parent)
         button->SetFaces(faces);
         button->PreSubclassWindow();
         connect(button, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
+        SetControlId(*button, id);
         return button;
     };
     // Client coordinates of the skin's button shapes. The button windows overlap by three rows,
@@ -39,6 +42,11 @@ CSkinDialog::CSkinDialog(QWidget* parent)
     autoPlay_ = makeButton(IDC_AUTOPLAY, "AutoPlay", pictures::kAutoPlayFaces, 124, 242);
     playHint_ = makeButton(IDC_PLAY_HINT, "Play Hint", pictures::kPlayHintFaces, 19, 271);
     collapse_ = makeButton(IDC_COLLAPSE, "Collapse", pictures::kCollapseFaces, 124, 271);
+    // The ticker strip's place: 71 x 18 pixels, 4 in from the client area's right and bottom edges.
+    auto* tickerPlace = new QWidget(this);
+    tickerPlace->setGeometry(kClientWidth - 75, kClientHeight - 22, 71, 18);
+    tickerPlace->hide();
+    SetControlId(*tickerPlace, IDC_TICKER);
     ComputeTextRects(kClientWidth, kClientHeight);
 }
 

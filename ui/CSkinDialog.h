@@ -22,6 +22,8 @@ public:
     static constexpr int IDC_SHOW_HINT = 1004;
     static constexpr int IDC_PLAY_HINT = 1005;
     static constexpr int IDC_COLLAPSE = 1006;
+    // A hidden static control that marks where the news ticker's strip goes.
+    static constexpr int IDC_TICKER = 1010;
     static constexpr unsigned kStatusSlots = 5;
     // The client area the skin gives.
     static constexpr int kClientWidth = 227;

@@ -17,8 +17,10 @@ inline QApplication& TestApplication() {
     // end deletes the devices that synthetic mouse events bring into being.
     static const bool devices = !QInputDevice::devices().isEmpty();
     (void)devices;
-    static QApplication instance(argc, argv);
-    return instance;
+    // Never destroyed: destroying it among the static destructors at exit, after some of Qt's
+    // own, crashes once events have reached a shown window.
+    static QApplication* instance = new QApplication(argc, argv);
+    return *instance;
 }
 
 }  // namespace nebulo::testing
