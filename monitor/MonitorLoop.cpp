@@ -131,8 +131,10 @@ void CBaseTemplateDlg::MonitorStep() {
 void CBaseTemplateDlg::AutoPlayTick() {
     timers_.KillTimer(TIMER_AUTOPLAY);
     if (playIdle_ && lookIdle_) PlayStep();
-    // Switch off only what is on: a play step may already have stopped autoplay.
-    if (!game_.HasGameWindow() && flags_.autoPlay) OnAutoPlay();
+    // Switch off only what is on: a play step may already have stopped autoplay. A game that
+    // cannot be read is given up like a game window that is gone, so it is not clicked blindly
+    // and the monitor's status line tells the user that the game area is being searched.
+    if ((!game_.HasGameWindow() || game_.IsGameUnreadable()) && flags_.autoPlay) OnAutoPlay();
     HoldWatch();
     if (flags_.autoPlay) {
         timers_.SetTimer(TIMER_AUTOPLAY,

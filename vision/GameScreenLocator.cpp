@@ -96,6 +96,7 @@ bool GameScreen::Locate() {
         locateLock_ = false;
         zoomResetPending_ = true;
         zoomClockTick_ = now;
+        unreadableLooks_ = 0;
     }
     ResetZoomWhenDue();
     previousWindow_ = gameWindow_;
@@ -122,6 +123,12 @@ bool GameScreen::Locate() {
 
     origin_ = lastFoundPoint_;
     UpdateClickPoints();
+    // A game that has read as nothing for several looks is not taken again until it reads:
+    // so it is not clicked, and the monitor says the game area is being searched.
+    if (IsGameUnreadable() && !ReadsAnything()) {
+        LoseGame();
+        return false;
+    }
     locateLock_ = true;
     return true;
 }

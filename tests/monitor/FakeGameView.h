@@ -27,6 +27,7 @@ public:
     bool zoomPending = false;
     bool foreground = true;
     bool popupLeftThird = false;
+    bool unreadable = false;
     std::deque<GameState> states{NoGameState()};
     std::deque<int> tokens{0};
     // Runs inside PlayMoves, after the call is recorded.
@@ -57,6 +58,7 @@ public:
     }
     int ReadTokens() override { return next(tokens); }
     bool IsPopupLeftThird() const override { return popupLeftThird; }
+    bool IsGameUnreadable() const override { return unreadable; }
     bool PlayMoves(const MoveList& moves) override {
         playCalls.push_back({moves, flags_ ? *flags_ : MonitorFlags{}});
         if (onPlay) onPlay(moves);

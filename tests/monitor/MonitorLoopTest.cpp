@@ -226,6 +226,27 @@ TEST_F(MonitorLoopTest, AutoPlayTickPlaysAtThePlaySpeed) {
     EXPECT_EQ(armed(), std::vector<int>{104});
 }
 
+TEST_F(MonitorLoopTest, AnUnreadableGameEndsAutoplayLikeALostWindowAndTheMonitorSearches) {
+    locatedGame("XXX3.");
+    startAutoPlay();
+    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    ASSERT_TRUE(flags.autoPlay);
+
+    // The window stays, but the game has read as nothing for several looks: not located.
+    game.unreadable = true;
+    game.located = game.locateFinds = false;
+    game.states = {NoGameState()};
+    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    EXPECT_FALSE(flags.autoPlay);
+    EXPECT_EQ(autoPlayFace(), "AUTOPLAY");
+    EXPECT_EQ(armed(), std::vector<int>{104});
+    dlg.OnTimer(Dlg::TIMER_MONITOR);
+    EXPECT_EQ(status(), "Searching for game area");
+    // Pressing AutoPlay again does nothing while the game cannot be located.
+    dlg.OnAutoPlay();
+    EXPECT_FALSE(flags.autoPlay);
+}
+
 TEST_F(MonitorLoopTest, AlwaysPlayAgainOffMakesExactlyOnePlayStep) {
     settings.AlwaysPlayAgain = false;
     settings.BetMax = true;
