@@ -267,7 +267,13 @@ void CBaseTemplateDlg::ClockTick() {
 
 void CBaseTemplateDlg::KeepInFrontTick() {
     timers_.KillTimer(TIMER_FOREGROUND);
-    if (game_.IsGameForeground() || mouse_.IsPrimaryButtonDown()) {
+    if (game_.IsGameForeground()) {
+        // Back in front, by Nebulo or by the user: the next time the game leaves the front the
+        // user gets the whole grace again (a grace left over would pull a game the user has
+        // just minimised or left back to the front at once).
+        keepInFrontGrace_ = false;
+        timers_.SetTimer(TIMER_FOREGROUND, kKeepInFront_ms);
+    } else if (mouse_.IsPrimaryButtonDown()) {
         timers_.SetTimer(TIMER_FOREGROUND, kKeepInFront_ms);
     } else if (!keepInFrontGrace_) {
         keepInFrontGrace_ = true;

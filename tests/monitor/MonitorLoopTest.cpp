@@ -431,6 +431,30 @@ TEST_F(MonitorLoopTest, KeepInFrontGivesTheUserAGrace) {
     EXPECT_EQ(game.bringToFrontCalls, 1);
 }
 
+TEST_F(MonitorLoopTest, EveryTimeTheGameLeavesTheFrontTheUserGetsTheWholeGrace) {
+    locatedGame("X.X5.");
+    startAutoPlay();
+    game.foreground = false;
+    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    EXPECT_EQ(interval(109), 3000);
+    game.foreground = true;  // the user comes back by himself
+    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    game.foreground = false;  // and leaves again (or minimises the browser)
+    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    EXPECT_EQ(interval(109), 3000);
+    EXPECT_EQ(game.bringToFrontCalls, 0);
+
+    // Nor does a grace that autoplay's end cut short carry over to the next run.
+    dlg.OnAutoPlay();
+    game.foreground = true;
+    startAutoPlay();
+    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    game.foreground = false;
+    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    EXPECT_EQ(interval(109), 3000);
+    EXPECT_EQ(game.bringToFrontCalls, 0);
+}
+
 TEST_F(MonitorLoopTest, BugReportWindowPausesTheLook) {
     locatedGame("XXX5.");
     dlg.OnTimer(Dlg::TIMER_MONITOR);
