@@ -69,6 +69,7 @@ var Practice = window.Practice || (window.Practice = {});
       ' pd=' + machine.popupsDismissed + ' k0=' + c.spin + ' k1=' + c.betOne + ' k2=' + c.betMax +
       ' k4=' + c.popup + ' kd=' + c.display + ' ke=' + c.elsewhere + ' ig=' + machine.ignored +
       ' m=' + (options.markerMode === 'fallback' ? 'f' : 'a') + ' o=' + origin.x + ',' + origin.y +
+      ' z=' + Math.round(window.devicePixelRatio * 100) +
       (options.id ? ' id=' + options.id : '') +
       (lastStrayClick ? ' kep=' + lastStrayClick.x + ',' + lastStrayClick.y : '') +
       (lastStrayPress ? ' kepp=' + lastStrayPress.x + ',' + lastStrayPress.y : '');

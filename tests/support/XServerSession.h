@@ -46,16 +46,21 @@ public:
     // itself after `duration`, when the returned thread ends (its destructor waits for that).
     std::jthread pauseWindowManager(std::chrono::milliseconds duration);
 
+    // Ends the window manager and starts a new one, as a user restarting it would; true once
+    // the new one manages the screen (the reason goes to *error otherwise).
+    bool restartWindowManager(std::string* error = nullptr);
+
     // Ends the X server now (for tests of a lost connection); the destructor then has less to do.
     void stopServer();
 
 private:
     XServerSession() = default;
     bool launchServer(const Options& options, std::string* error);
-    bool launchWindowManager(const Options& options, std::string* error);
+    bool launchWindowManager(std::chrono::milliseconds timeout, std::string* error);
 
     std::string displayName_;
     std::string logPath_;
+    std::chrono::milliseconds startTimeout_{};
     std::unique_ptr<ChildProcess> server_;
     std::unique_ptr<ChildProcess> windowManager_;
 };
