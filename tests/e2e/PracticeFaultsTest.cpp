@@ -140,7 +140,7 @@ protected:
     // Nebulo's spins and net tokens are the page's, give or take what the counting rules owe,
     // once the machine is ready and Nebulo has looked at it; no click of Nebulo's went astray.
     // A running autoplay is stopped for the comparison and started again after it.
-    void ExpectCountsAgree(const char* what) {
+    void ExpectCountsAgree(const std::string& what) {
         const bool wasPlaying = flags_.autoPlay;
         // A spin that ended in a pop-up is over for Nebulo only once the pop-up is dismissed,
         // which autoplay does.
@@ -166,7 +166,7 @@ protected:
         EXPECT_EQ(faults_->pressesOnCover(), 0) << what << ": a click went into the covering window";
         EXPECT_EQ(desktop_->buttonPresses(), pressesBefore_ + truth.totalClicks())
             << what << ": a click of Nebulo's did not reach the page; " << Describe();
-        std::printf("| %s | %d / %d | %d / %d | %d | %s |\n", what, Stats().Spins(), spinsBefore_ + truth.spins,
+        std::printf("| %s | %d / %d | %d / %d | %d | %s |\n", what.c_str(), Stats().Spins(), spinsBefore_ + truth.spins,
                     Stats().Total(), netBefore_ + truth.tokens - kStartTokens, pressesBefore_ + truth.totalClicks(),
                     wasPlaying ? "on" : "off");
         if (wasPlaying) {
@@ -231,6 +231,25 @@ TEST_P(PracticeFaultsTest, AutoplayGoesThroughEveryFaultAndCountsWhatThePageCoun
         ASSERT_NO_FATAL_FAILURE(ExpectCountsAgree("covered and uncovered"));
     }
     {
+        SCOPED_TRACE("overlay");
+        // A window that takes no focus lies over the message display, where Nebulo's reading
+        // rules make it click while the machine spins; the colour is the display's own, so the
+        // game reads as before. Those clicks are left out; play goes on.
+        ASSERT_TRUE(AtSeenSpin()) << Describe();
+        const auto window = desktop_->windowInfo(game_->GameWindow());
+        ASSERT_TRUE(window);
+        const platform::Point display{window->rect.left + game_->Origin().x + 90, window->rect.top + game_->Origin().y};
+        ASSERT_TRUE(faults_->overlay({display.x - 25, display.y - 8, display.x + 25, display.y + 8}, 0x212121));
+        const int displayClicks = Truth().clicksDisplay;
+        const int spins = Stats().Spins();
+        EXPECT_TRUE(RunEventsUntil([&] { return Stats().Spins() >= spins + 2; }, 60s)) << Describe();
+        EXPECT_TRUE(flags_.autoPlay);
+        EXPECT_EQ(faults_->pressesOnCover(), 0) << "clicked into the window over the machine";
+        ASSERT_NO_FATAL_FAILURE(ExpectCountsAgree("a window without focus over the machine"));
+        EXPECT_EQ(Truth().clicksDisplay, displayClicks);
+        faults_->uncover();
+    }
+    {
         SCOPED_TRACE("pointer held");
         ASSERT_TRUE(AtSeenSpin()) << Describe();
         const int presses = desktop_->buttonPresses();
@@ -290,13 +309,16 @@ TEST_P(PracticeFaultsTest, AutoplayGoesThroughEveryFaultAndCountsWhatThePageCoun
         ASSERT_TRUE(faults_->minimiseBrowser());
         EXPECT_TRUE(RunEventsUntil([&] { return !flags_.autoPlay; }, 30s)) << Describe();
         EXPECT_TRUE(PageSettles()) << Describe();
+        // A spin that ended in a pop-up is still busy when the game comes back, and counted.
+        const bool endedReady = Truth().state == "ready";
+        if (endedReady) spinOffset_ -= 1;
         ASSERT_TRUE(faults_->restoreBrowser());
         ASSERT_TRUE(RunEventsUntil([&] { return StatusLine() == "Monitoring game..."; }, 30s)) << Describe();
-        spinOffset_ -= 1;
         const int counted = Stats().Spins();
         ASSERT_NO_FATAL_FAILURE(StartAutoplay());
         EXPECT_TRUE(RunEventsUntil([&] { return Stats().Spins() > counted; }, 30s)) << Describe();
-        ASSERT_NO_FATAL_FAILURE(ExpectCountsAgree("minimised through a whole spin (one spin not counted)"));
+        ASSERT_NO_FATAL_FAILURE(ExpectCountsAgree(std::string("minimised through a whole spin ") +
+                                                  (endedReady ? "(not counted)" : "(ended in a pop-up: counted)")));
     }
     // ... nor one that runs while the user's click on STOP has given another window the focus
     // (on the desktop that is Nebulo's own window).
@@ -307,12 +329,17 @@ TEST_P(PracticeFaultsTest, AutoplayGoesThroughEveryFaultAndCountsWhatThePageCoun
         PressAutoPlay();
         ASSERT_FALSE(flags_.autoPlay);
         EXPECT_TRUE(PageSettles()) << Describe();
+        const bool endedReady = Truth().state == "ready";
         faults_->uncover();
         RunEventsFor(2s);
-        // Nothing is counted after it either, so the net misses that spin's result too.
-        spinOffset_ -= 1;
-        netOffset_ = Stats().LastTokens() - Truth().tokens;
-        ASSERT_NO_FATAL_FAILURE(ExpectCountsAgree("STOP while the focus went elsewhere (one spin not counted)"));
+        // Nothing is counted after it either, so the net misses that spin's result too (unless
+        // it ended in a pop-up, which is seen busy in front once the focus is back).
+        if (endedReady) {
+            spinOffset_ -= 1;
+            netOffset_ = Stats().LastTokens() - Truth().tokens;
+        }
+        ASSERT_NO_FATAL_FAILURE(ExpectCountsAgree(std::string("STOP while the focus went elsewhere ") +
+                                                  (endedReady ? "(not counted)" : "(ended in a pop-up: counted)")));
     }
     // A zoomed page reads as a busy machine: zoomed and reset at an idle machine, it counts a
     // spin that never was (the difference is 0).
@@ -325,7 +352,7 @@ TEST_P(PracticeFaultsTest, AutoplayGoesThroughEveryFaultAndCountsWhatThePageCoun
         // Its difference brings in whatever the last count missed.
         spinOffset_ += 1;
         netOffset_ = 0;
-        ASSERT_NO_FATAL_FAILURE(ExpectCountsAgree("zoomed at an idle machine and back (one spin too many)"));
+        ASSERT_NO_FATAL_FAILURE(ExpectCountsAgree("zoomed at an idle machine and back (a spin too many)"));
     }
     // A spin cut off by closing the browser is counted once the reopened page is seen idle,
     // as the real game's server settles it; the practice page starts afresh instead.

@@ -84,6 +84,15 @@ bool DesktopFaults::showFocusedWindow(platform::Rect screen) {
 
 bool DesktopFaults::cover() { return showFocusedWindow(browserRect()); }
 
+bool DesktopFaults::overlay(platform::Rect screen, std::uint32_t colour) {
+    uncover();
+    if (!client_) client_ = TestClient::connect(session_.displayName());
+    if (!client_) return false;
+    cover_ = std::make_unique<TestWindow>(
+        *client_, TestWindowOptions{.title = "Overlay", .rect = screen, .overrideRedirect = true, .fill = colour});
+    return client_->waitUntil([&] { return cover_->isExposed(); }, kScreenChange);
+}
+
 bool DesktopFaults::focusElsewhere() {
     // Over the lower left of the page, far from the machine.
     const platform::Rect browser = browserRect();

@@ -4,6 +4,7 @@
 // hold the mouse button, zoom the page, restart the window manager. Each call returns once the
 // change is on the screen (bounded waits), or false.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -30,7 +31,10 @@ public:
     // A small window beside the game that takes the focus, as the user's click on another
     // program's window gives it the focus; the game stays in sight.
     bool focusElsewhere();
-    // Closes the window of cover() or focusElsewhere().
+    // A window over part of the screen that does not take the focus (as a notification or an
+    // always-on-top tool does), filled with a colour.
+    bool overlay(platform::Rect screen, std::uint32_t colour);
+    // Closes the window of cover(), focusElsewhere() or overlay().
     bool uncover();
     int pressesOnCover();
 
