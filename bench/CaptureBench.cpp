@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "XServerSession.h"
+#include "tests/support/XServerSession.h"
 #include "platform/x11/X11Desktop.h"
 
 namespace {
@@ -23,7 +23,7 @@ using nebulo::platform::x11::X11Desktop;
 using nebulo::platform::x11::XScreenCapture;
 
 constexpr Size kScreen{1920, 1080};
-constexpr std::size_t kScreenBytes =
+constexpr std::size_t kScreen_bytes =
     static_cast<std::size_t>(kScreen.width) * static_cast<std::size_t>(kScreen.height) * 4;
 
 std::unique_ptr<X11Desktop> g_sharedMemoryDesktop;
@@ -36,7 +36,7 @@ void captureWith(benchmark::State& state, X11Desktop& desktop) {
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(kScreenBytes));
+                            static_cast<std::int64_t>(kScreen_bytes));
 }
 
 void BM_CaptureSharedMemory(benchmark::State& state) { captureWith(state, *g_sharedMemoryDesktop); }
@@ -47,7 +47,7 @@ void BM_CapturePlainGetImage(benchmark::State& state) { captureWith(state, *g_pl
 void BM_ConvertScreenImage(benchmark::State& state) {
     Display* display = g_sharedMemoryDesktop->display();
     const int screen = DefaultScreen(display);
-    std::vector<char> data(kScreenBytes, 0x11);
+    std::vector<char> data(kScreen_bytes, 0x11);
     XImage* image = XCreateImage(display, DefaultVisual(display, screen),
                                  static_cast<unsigned>(DefaultDepth(display, screen)), ZPixmap, 0,
                                  data.data(), static_cast<unsigned>(kScreen.width),
@@ -60,23 +60,23 @@ void BM_ConvertScreenImage(benchmark::State& state) {
     image->data = nullptr;  // the vector owns the pixels
     XDestroyImage(image);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(kScreenBytes));
+                            static_cast<std::int64_t>(kScreen_bytes));
 }
 
 // The yardstick: one copy of a screenful of pixels into a freshly made image.
 void BM_MemcpyScreenBytes(benchmark::State& state) {
-    const std::vector<std::uint32_t> source(kScreenBytes / 4, 0x00123456u);
+    const std::vector<std::uint32_t> source(kScreen_bytes / 4, 0x00123456u);
     for (auto _ : state) {
         Image image;
         image.width = kScreen.width;
         image.height = kScreen.height;
         image.pixels.resize(source.size());
-        std::memcpy(image.pixels.data(), source.data(), kScreenBytes);
+        std::memcpy(image.pixels.data(), source.data(), kScreen_bytes);
         benchmark::DoNotOptimize(image.pixels.data());
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(kScreenBytes));
+                            static_cast<std::int64_t>(kScreen_bytes));
 }
 
 }  // namespace

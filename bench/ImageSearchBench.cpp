@@ -4,11 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "VisionScenes.h"
 #include "platform/sim/SimDesktop.h"
 #include "vision/ImageSearchReference.h"
-#include "vision/Matching.h"
+#include "vision/ScreenCapture.h"
 
 namespace nebulo::bench {
 namespace {
@@ -85,7 +85,7 @@ void BM_SearchingLookQuarterMiss(benchmark::State& state) {
     capture.SnapshotWindow(window);
     const vision::Region quarter{0, 0, 1920 / 2, 1080 / 2};
 
-    const std::uint64_t allocations_before = AllocationCount();
+    const std::uint64_t allocations_before = testing::AllocationCount();
     int found = 0;
     for (auto _ : state) {
         Point point;
@@ -97,7 +97,7 @@ void BM_SearchingLookQuarterMiss(benchmark::State& state) {
     }
     state.counters["found"] = found;
     state.counters["allocs_per_look"] = benchmark::Counter(
-        static_cast<double>(AllocationCount() - allocations_before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(testing::AllocationCount() - allocations_before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SearchingLookQuarterMiss)->Unit(benchmark::kMicrosecond);
 

@@ -8,15 +8,11 @@
 
 #include <cstdio>
 
-#include "AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "VisionScenes.h"
-#include "input/MouseInput.h"
-#include "monitor/MonitorFlags.h"
-#include "monitor/RandomSource.h"
+#include "monitor/GameParts.h"
 #include "platform/sim/SimDesktop.h"
-#include "settings/ProgramSettings.h"
 #include "vision/AnchorTests.h"
-#include "vision/GameScreen.h"
 
 namespace nebulo::bench {
 namespace {
@@ -29,11 +25,8 @@ constexpr Point kOrigin{1400, 700};  // window coordinates
 // A browser showing a page with the game drawn around kOrigin, and a reader locked onto it.
 struct LockedGame {
     platform::SimDesktop desktop{platform::Size{1920, 1080}};
-    RandomSource random{7};
-    input::MouseInput mouse{desktop, random};
-    ProgramSettings settings;
-    MonitorFlags flags;
-    vision::GameScreen screen{desktop, mouse, settings, flags};
+    GameParts parts{desktop, ProgramSettings{}, 7};
+    vision::GameScreen& screen = parts.Game();
     platform::WindowId window = platform::kNoWindow;
 
     LockedGame() {
@@ -89,13 +82,13 @@ void BM_LockedLookReading(benchmark::State& state) {
         state.SkipWithError("the drawn game does not read as drawn");
         return;
     }
-    const std::uint64_t allocations_before = AllocationCount();
+    const std::uint64_t allocations_before = testing::AllocationCount();
     for (auto _ : state) {
         LookResult result = ReadLockedLook(game);
         benchmark::DoNotOptimize(result);
     }
     state.counters["allocs_per_look"] = benchmark::Counter(
-        static_cast<double>(AllocationCount() - allocations_before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(testing::AllocationCount() - allocations_before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LockedLookReading)->Unit(benchmark::kMicrosecond);
 

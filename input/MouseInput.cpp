@@ -25,27 +25,27 @@ bool MouseInput::Click(const ClickRequest& request) {
     if (!info) return false;  // vanished between the two questions
 
     MoveMouseTo(info->rect.left + request.x, info->rect.top + request.y);
-    desktop_.sleepMs(request.preClickDelayMs);
+    desktop_.sleep_ms(request.preClickDelay_ms);
 
     auto pressAndRelease = [&] {
         desktop_.sendButton(physical, true);
-        desktop_.sleepMs(8 + static_cast<std::uint32_t>(random_.Next() % 8));
+        desktop_.sleep_ms(8 + static_cast<std::uint32_t>(random_.Next() % 8));
         desktop_.sendButton(physical, false);
     };
     pressAndRelease();
     if (request.doubleClick) {
-        desktop_.sleepMs(10);
+        desktop_.sleep_ms(10);
         pressAndRelease();
     }
     if (request.restoreCursor) {
-        desktop_.sleepMs(request.restoreDelayMs);
+        desktop_.sleep_ms(request.restoreDelay_ms);
         MoveMouseTo(remembered.x, remembered.y);
     }
     return true;
 }
 
 bool MouseInput::ClickAt(platform::WindowId window, int x, int y, int button, bool restoreCursor,
-                         std::uint32_t restoreDelayMs, std::uint32_t preClickDelayMs) {
+                         std::uint32_t restoreDelay_ms, std::uint32_t preClickDelay_ms) {
     ClickRequest request;
     request.window = window;
     request.x = x;
@@ -53,8 +53,8 @@ bool MouseInput::ClickAt(platform::WindowId window, int x, int y, int button, bo
     request.button = button;
     request.restoreCursor = restoreCursor;
     request.doubleClick = false;
-    request.restoreDelayMs = restoreDelayMs;
-    request.preClickDelayMs = preClickDelayMs;
+    request.restoreDelay_ms = restoreDelay_ms;
+    request.preClickDelay_ms = preClickDelay_ms;
     return Click(request);
 }
 
@@ -75,7 +75,7 @@ void MouseInput::WaitPumping(std::uint32_t ms) {
     const std::uint32_t start = desktop_.tickCount();
     while (static_cast<std::uint32_t>(desktop_.tickCount() - start) < ms) {
         PumpMessages();
-        desktop_.sleepMs(1);
+        desktop_.sleep_ms(1);
     }
 }
 

@@ -6,16 +6,18 @@
 
 #include <algorithm>
 
+#include "input/MouseInput.h"
+
 namespace nebulo::vision {
 
 namespace {
 
-constexpr std::uint32_t kPauseMsPerSpeedStep = 100;
+constexpr std::uint32_t kPausePerSpeedStep_ms = 100;
 
 // PlaySpeed x 100 ms; a speed outside the settings' range cannot make the pause negative or
 // wrap around.
-std::uint32_t PauseMs(int playSpeed) {
-    const std::int64_t pause_ms = std::clamp<std::int64_t>(playSpeed, 0, 1'000'000) * kPauseMsPerSpeedStep;
+std::uint32_t Pause_ms(int playSpeed) {
+    const std::int64_t pause_ms = std::clamp<std::int64_t>(playSpeed, 0, 1'000'000) * kPausePerSpeedStep_ms;
     return static_cast<std::uint32_t>(pause_ms);
 }
 
@@ -48,7 +50,7 @@ bool GameScreen::PlayMoves(const MoveList& moves) {
         }
 
         if (i + 1 < moves.size()) {
-            mouse_.WaitPumping(PauseMs(settings_.PlaySpeed));
+            mouse_.WaitPumping(Pause_ms(settings_.PlaySpeed));
         }
         if (i == 0 && flags_.hintPlay) break;
     }

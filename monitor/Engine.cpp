@@ -4,10 +4,6 @@ namespace nebulo {
 
 namespace {
 
-constexpr int kMaxBet = 5;
-constexpr int kRandomBet = 6;
-constexpr int kCurrentBet = 0;
-
 bool isFound(const GameState& s, std::size_t pos) { return pos < s.size() && s[pos] == 'X'; }
 
 // The bet digit at position 3; anything but a digit 0..9 (or a missing position) reads 0.
@@ -22,15 +18,15 @@ MoveList Engine::GetMoves(const GameState& state) const {
     MoveList moves;
     if (isFound(state, 0) && isFound(state, 1) && isFound(state, 2)) {
         if (settings_.BetMax) {
-            if (betDigit(state) != kMaxBet) return MoveList{MoveBetMax};
+            if (betDigit(state) != kHighestBet) return MoveList{MoveBetMax};
             moves.push_back(MoveSpin);
         } else {
             int target = settings_.EditValue;
-            if (target == kRandomBet) target = random_.Uniform(1, kMaxBet);
-            if (settings_.EditValue != kCurrentBet) {
+            if (target == kEditValueRandom) target = random_.Uniform(1, kHighestBet);
+            if (settings_.EditValue != kEditValueCurrent) {
                 const int current = betDigit(state);
                 if (target != current) {
-                    const int presses = target > current ? target - current : target - current + kMaxBet;
+                    const int presses = target > current ? target - current : target - current + kHighestBet;
                     for (int i = 0; i < presses; ++i) moves.push_back(MoveBetOne);
                 }
             }

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "monitor/CBaseTemplateDlg.h"
+#include "ui/CBaseTemplateDlg.h"
 
 namespace nebulo {
 
@@ -23,10 +23,7 @@ constexpr std::uint32_t kPlayHintWait_ms = 500;
 constexpr int kCursorLift_px = 25;
 constexpr float kHoldMoveTolerance_px = 15.0f;
 constexpr std::uint32_t kHoldToStop_ms = 3000;
-constexpr int kNeverStop = 6;
-// The play-time limits for PlayTime 0 to 5: 1, 2, 4, 8, 16 and 24 hours.
-constexpr std::int64_t kPlayTimeLimits_ms[] = {3'600'000, 7'200'000, 14'400'000,
-                                               28'800'000, 57'600'000, 86'400'000};
+constexpr std::int64_t kHour_ms = 3'600'000;
 
 const char* const kBugReportClass = "libBRDlg";
 const char* const kBugReportTitle = "Send Bug Report";
@@ -49,10 +46,15 @@ CBaseTemplateDlg::CBaseTemplateDlg(ProgramSettings& settings, platform::Desktop&
     display_.setGeometry(KibbitDisplay::kLeft, KibbitDisplay::kTop, KibbitDisplay::kWidth, KibbitDisplay::kHeight);
 }
 
+CBaseTemplateDlg::CBaseTemplateDlg(GameParts& parts, QWidget* parent)
+    : CBaseTemplateDlg(parts.Settings(), parts.Desktop(), parts.Game(), parts.Mouse(), parts.Random(),
+                       parts.Flags(), parent) {}
+
 void CBaseTemplateDlg::StartMonitoring() {
     lookIdle_ = true;
     playIdle_ = true;
     clockEnabled_ = false;
+    WriteStatistics();
     timers_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
     timers_.SetTimer(TIMER_CLOCK_ENABLE, kClockEnableDelay_ms);
 }
@@ -134,9 +136,9 @@ void CBaseTemplateDlg::AutoPlayTick() {
     // Switch off only what is on: a play step may already have stopped autoplay. A game that
     // cannot be read is given up like a game window that is gone, so it is not clicked blindly
     // and the monitor's status line tells the user that the game area is being searched.
-    if ((!game_.HasGameWindow() || game_.IsGameUnreadable()) && flags_.autoPlay) OnAutoPlay();
+    if ((!game_.HasGameWindow() || game_.IsGameUnreadable()) && autoPlayOn_) OnAutoPlay();
     HoldWatch();
-    if (flags_.autoPlay) {
+    if (autoPlayOn_) {
         timers_.SetTimer(TIMER_AUTOPLAY,
                          static_cast<std::int64_t>(settings_.PlaySpeed) * kAutoPlayTickPerSpeed_ms);
     }
@@ -148,7 +150,7 @@ void CBaseTemplateDlg::HoldWatch() {
         holdStart_ms_ = now_ms;
         holdStartTaken_ = true;
     }
-    if (mouse_.IsPrimaryButtonDown() && flags_.autoPlay) {
+    if (mouse_.IsPrimaryButtonDown() && autoPlayOn_) {
         const platform::Point cursor = desktop_.pointerPosition();
         if (input::Distance(cursor.x, cursor.y, holdReference_.x, holdReference_.y) > kHoldMoveTolerance_px) {
             holdReference_ = cursor;
@@ -181,15 +183,18 @@ void CBaseTemplateDlg::PlayStep() {
     playIdle_ = game_.PlayMoves(moves);
     lookIdle_ = true;
     // Only a running autoplay is switched off: the user may have pressed STOP meanwhile.
-    if (!settings_.AlwaysPlayAgain && state.size() > 1 && state[1] == 'X' && flags_.autoPlay) {
+    if (!settings_.AlwaysPlayAgain && state.size() > 1 && state[1] == 'X' && autoPlayOn_) {
         OnAutoPlay();
     }
 }
 
 void CBaseTemplateDlg::OnAutoPlay() {
-    if (!flags_.autoPlay && !game_.Locate()) return;
-    flags_.autoPlay = !flags_.autoPlay;
-    const bool on = flags_.autoPlay;
+    if (!autoPlayOn_ && !game_.Locate()) return;
+    autoPlayOn_ = !autoPlayOn_;
+    const bool on = autoPlayOn_;
+    // Also when pressed during Play Hint's wait: switching on lets the hint's click through,
+    // switching off stops it.
+    flags_.autoPlay = on;
     if (on) {
         if (!flags_.hintPlay) {
             const platform::Point cursor = desktop_.pointerPosition();
@@ -218,15 +223,15 @@ void CBaseTemplateDlg::OnAutoPlay() {
 
 void CBaseTemplateDlg::ArmPlayTime() {
     const int playTime = settings_.PlayTime;
-    if (playTime >= 0 && playTime < kNeverStop) {
-        timers_.SetTimer(TIMER_PLAY_TIME, kPlayTimeLimits_ms[playTime]);
-    } else if (playTime == kNeverStop) {
+    if (playTime >= 0 && playTime < kPlayTimeNeverStop) {
+        timers_.SetTimer(TIMER_PLAY_TIME, kPlayTimeLimitHours[static_cast<std::size_t>(playTime)] * kHour_ms);
+    } else if (playTime == kPlayTimeNeverStop) {
         timers_.KillTimer(TIMER_PLAY_TIME);
     }
 }
 
 void CBaseTemplateDlg::OnShowHint() {
-    if (!game_.IsLocated() || flags_.autoPlay || !lookIdle_ || !playIdle_) return;
+    if (!game_.IsLocated() || autoPlayOn_ || !lookIdle_ || !playIdle_) return;
     timers_.KillTimer(TIMER_MONITOR);
     lookIdle_ = false;
     const GameState state = game_.ReadState();
@@ -238,7 +243,7 @@ void CBaseTemplateDlg::OnShowHint() {
 }
 
 void CBaseTemplateDlg::OnPlayHint() {
-    if (!game_.IsLocated() || flags_.autoPlay || !playIdle_ || !lookIdle_) return;
+    if (!game_.IsLocated() || autoPlayOn_ || !playIdle_ || !lookIdle_) return;
     timers_.KillTimer(TIMER_MONITOR);
     playIdle_ = false;
     flags_.autoPlay = true;
@@ -249,9 +254,10 @@ void CBaseTemplateDlg::OnPlayHint() {
     display_.SetState(state);
     UpdateStats(state);
     playIdle_ = game_.PlayMoves(engine_.GetMoves(state));
-    flags_.autoPlay = false;
     flags_.hintPlay = false;
-    timers_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
+    // An autoplay switched on during the wait goes on; otherwise monitoring resumes.
+    flags_.autoPlay = autoPlayOn_;
+    if (!autoPlayOn_) timers_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
 }
 
 void CBaseTemplateDlg::ClockTick() {

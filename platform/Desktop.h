@@ -89,8 +89,9 @@ public:
     // --- Injected input ------------------------------------------------------------------
     // Moves the pointer to an absolute screen point.
     virtual void movePointer(Point screen) = 0;
-    // Presses or releases a physical button where the pointer is. A release returns once the
-    // windowing system has delivered it (bounded), so a pointer move sent next cannot overtake it.
+    // Presses or releases a physical button where the pointer is; returns once the event has
+    // taken effect (or after a bounded wait while another client holds it back), so that a
+    // pointer move sent next cannot overtake it.
     virtual void sendButton(MouseButton physical, bool press) = 0;
     virtual void sendKey(Key key, bool press) = 0;
 
@@ -99,7 +100,7 @@ public:
     virtual std::uint32_t tickCount() = 0;
     // The current date and time (the clock the elapsed-play-time display uses).
     virtual std::chrono::system_clock::time_point now() = 0;
-    virtual void sleepMs(std::uint32_t ms) = 0;
+    virtual void sleep_ms(std::uint32_t ms) = 0;
     // Dispatches the program's pending events once (one round of a pumping wait).
     virtual void dispatchEvents() = 0;
 };

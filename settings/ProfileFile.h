@@ -20,7 +20,7 @@
 namespace nebulo {
 
 struct ProfileFileOptions {
-    std::size_t max_file_bytes = kMaxSettingsFileBytes;
+    std::size_t max_file_bytes = kMaxSettingsFile_bytes;
     std::size_t max_line_ends = kMaxIniLineEnds;  // beyond it a file is read but not rewritten
     AtomicWriteOptions write;
 };

@@ -11,16 +11,16 @@ namespace nebulo {
 // The ten values as the options dialog hands them over: written as they are, without range
 // checks (fix-ups happen only when reading).
 struct SettingsFileValues {
-    int PlaySpeed = 7;
-    int AlwaysHint = 1;
-    int MinimizeToTray = 0;
-    int AlwaysOnTop = 1;
-    int AlwaysPlayAgain = 1;
-    int PlayTime = 6;
-    int EditValue = 0;
-    int BetMax = 1;
-    int PlaySoundOnStart2 = 0;
-    std::string SoundFile = "Kelvane.wav";
+    int PlaySpeed = DefaultNumber(Setting::PlaySpeed);
+    int AlwaysHint = DefaultNumber(Setting::AlwaysHint);
+    int MinimizeToTray = DefaultNumber(Setting::MinimizeToTray);
+    int AlwaysOnTop = DefaultNumber(Setting::AlwaysOnTop);
+    int AlwaysPlayAgain = DefaultNumber(Setting::AlwaysPlayAgain);
+    int PlayTime = DefaultNumber(Setting::PlayTime);
+    int EditValue = DefaultNumber(Setting::EditValue);
+    int BetMax = DefaultNumber(Setting::BetMax);
+    int PlaySoundOnStart2 = DefaultNumber(Setting::PlaySoundOnStart2);
+    std::string SoundFile = std::string(Spec(Setting::SoundFile).defaultText);
 
     static SettingsFileValues From(const ProgramSettings& settings);
 };
@@ -30,7 +30,7 @@ struct SettingsFileValues {
 void LoadSettings(ProgramSettings& settings, const CConfig& config);
 void LoadSettings(ProgramSettings& settings);  // the program's own Kelvane.ini
 
-// Writes the ten values in their fixed order. Failures are silent: the caller reloads and
+// Writes the ten values in the table's order. Failures are silent: the caller reloads and
 // so sees what the file really holds.
 void SaveSettings(const SettingsFileValues& values, const CConfig& config);
 void SaveSettings(const SettingsFileValues& values);  // the program's own Kelvane.ini

@@ -8,7 +8,7 @@
 namespace nebulo {
 
 // Far beyond any real settings file; a larger one is treated as unreadable.
-inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{16} << 20;
+inline constexpr std::size_t kMaxSettingsFile_bytes = std::size_t{16} << 20;
 
 enum class FileReadStatus {
     Absent,      // no file (or no folder): reads give the defaults, a write creates it
@@ -23,6 +23,6 @@ struct FileReadResult {
 };
 
 FileReadResult ReadSettingsFile(const std::string& path,
-                                std::size_t max_bytes = kMaxSettingsFileBytes);
+                                std::size_t max_bytes = kMaxSettingsFile_bytes);
 
 }  // namespace nebulo

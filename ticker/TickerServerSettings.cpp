@@ -14,12 +14,7 @@ const std::string kCaFileKey = "CAFile:";
 
 }  // namespace
 
-std::string DefaultTickerAddress() {
-    std::string address = "https://";
-    address += site::kMakerHost;
-    address += site::kTickerPath;
-    return address;
-}
+std::string DefaultTickerAddress() { return site::MakerPageAddress(site::kTickerPath); }
 
 std::optional<TickerServer> ReadTickerServer(const CConfig& config, std::string_view program_directory) {
     TickerServer server;

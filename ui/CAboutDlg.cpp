@@ -91,11 +91,9 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
 QRect CAboutDlg::WebsiteArea() { return DialogUnitsToPixels(141, 61, 89, 11); }
 QRect CAboutDlg::ContactArea() { return DialogUnitsToPixels(7, 61, 110, 11); }
 
-QString CAboutDlg::WebsiteUrl() { return QStringLiteral("https://") + Latin1(site::kMakerHost) + QStringLiteral("/"); }
+QString CAboutDlg::WebsiteUrl() { return QString::fromStdString(site::MakerPageAddress("/")); }
 
-QString CAboutDlg::ContactUrl() {
-    return QStringLiteral("https://") + Latin1(site::kMakerHost) + Latin1(site::kContactPath);
-}
+QString CAboutDlg::ContactUrl() { return QString::fromStdString(site::MakerPageAddress(site::kContactPath)); }
 
 void CAboutDlg::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);

@@ -2,36 +2,41 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <ctime>
-#include <string>
+#include <QTimer>
 
-#include "platform/x11/X11Desktop.h"
+#include <ctime>
+
+#include "platform/x11/X11DesktopFactory.h"
 #include "settings/SettingsFile.h"
 #include "ticker/ProgramTicker.h"
 #include "ui/ProgramParts.h"
+#include "ui/SessionWarning.h"
 
 namespace nebulo {
 
 int CBaseTemplateApp::InitInstance() {
-    platform::x11::X11Desktop::Options options;
+    platform::x11::X11DesktopRequest request;
     // Pauses between clicks keep the window responsive by running Qt's event loop.
-    options.dispatcher = [] { QCoreApplication::processEvents(); };
-    std::string error;
-    auto desktop = platform::x11::X11Desktop::open(std::move(options), &error);
-    if (!desktop) {
+    request.dispatcher = [] { QCoreApplication::processEvents(); };
+    platform::x11::OpenedDesktop opened = platform::x11::OpenX11Desktop(std::move(request));
+    if (!opened.desktop) {
         QMessageBox::critical(nullptr, QStringLiteral("Nebulo"),
                               QStringLiteral("Nebulo needs an X11 display to see and play the game.\n%1")
-                                  .arg(QString::fromStdString(error)));
+                                  .arg(QString::fromStdString(opened.error)));
         return 1;
     }
 
     ProgramSettings settings;
     LoadSettings(settings);
-    ProgramParts parts(std::move(desktop), settings, static_cast<std::uint32_t>(std::time(nullptr)));
+    ProgramParts parts(std::move(opened.desktop), settings, static_cast<std::uint32_t>(std::time(nullptr)));
+    CBaseTemplateDlg& window = parts.MainWindow();
     // The news ticker (not when Ctrl is held), then the monitor loop.
-    StartProgramTicker(parts.Ticker(), parts.MainWindow(), parts.Desktop(), CConfig());
-    parts.MainWindow().StartMonitoring();
-    parts.MainWindow().exec();
+    StartProgramTicker(parts.Ticker(), window, parts.Desktop(), CConfig());
+    window.StartMonitoring();
+    // Once the window is up, a session that hides other programs' windows is said in a box.
+    const platform::DesktopCapabilities capabilities = opened.capabilities;
+    QTimer::singleShot(0, &window, [&window, capabilities] { WarnAboutSession(capabilities, &window); });
+    window.exec();
     return 0;
 }
 

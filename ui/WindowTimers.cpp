@@ -12,7 +12,7 @@ WindowTimers::WindowTimers(std::function<void(int)> onTimer, QObject* parent)
 WindowTimers::~WindowTimers() = default;
 
 void WindowTimers::SetTimer(int id, std::int64_t interval_ms) {
-    const int clamped_ms = static_cast<int>(std::clamp(interval_ms, kMinimumMs, kMaximumMs));
+    const int clamped_ms = static_cast<int>(std::clamp(interval_ms, kMinimum_ms, kMaximum_ms));
     std::unique_ptr<QTimer>& timer = timers_[id];
     if (!timer) {
         timer = std::make_unique<QTimer>();

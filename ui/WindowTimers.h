@@ -19,8 +19,8 @@ class WindowTimers : public QObject {
     Q_OBJECT
 public:
     // Intervals are clamped to this range, as the platform's window timers do.
-    static constexpr std::int64_t kMinimumMs = 10;
-    static constexpr std::int64_t kMaximumMs = 0x7FFFFFFF;
+    static constexpr std::int64_t kMinimum_ms = 10;
+    static constexpr std::int64_t kMaximum_ms = 0x7FFFFFFF;
 
     explicit WindowTimers(std::function<void(int)> onTimer, QObject* parent = nullptr);
     ~WindowTimers() override;

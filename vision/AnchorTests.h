@@ -4,7 +4,7 @@
 // game's drawing; a match counts only with dark pixels to its right and orange ones just
 // below or above its right-hand part.
 
-#include "vision/Matching.h"
+#include "vision/ScreenCapture.h"
 
 namespace nebulo::vision {
 

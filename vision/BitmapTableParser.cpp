@@ -9,7 +9,7 @@
 namespace nebulo::vision {
 namespace {
 
-constexpr int kMaxSidePx = 256;  // reference bitmaps are small; larger sizes are typos
+constexpr int kMaxSide_px = 256;  // reference bitmaps are small; larger sizes are typos
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -56,8 +56,8 @@ std::optional<BlockHeader> ParseHeader(const std::vector<std::string_view>& word
     if (!id || cross == std::string_view::npos) return std::nullopt;
     const auto width = ParseInt(words[2].substr(0, cross));
     const auto height = ParseInt(words[2].substr(cross + 1));
-    if (!width || !height || *width <= 0 || *height <= 0 || *width > kMaxSidePx ||
-        *height > kMaxSidePx) {
+    if (!width || !height || *width <= 0 || *height <= 0 || *width > kMaxSide_px ||
+        *height > kMaxSide_px) {
         return std::nullopt;
     }
     header.id = *id;

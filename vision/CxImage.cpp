@@ -10,7 +10,7 @@
 namespace nebulo::vision {
 namespace {
 
-constexpr std::uint32_t kHeaderBytes = 40;
+constexpr std::uint32_t kHeader_bytes = 40;
 constexpr std::size_t kMaxErrorChars = 255;
 constexpr int kDefaultDpi = 96;
 
@@ -95,7 +95,7 @@ std::uint8_t* CxImage::Create(std::uint32_t width, std::uint32_t height,
         SetLastError("CxImage::Create can't allocate memory");
         return nullptr;
     }
-    const std::size_t block_bytes = kHeaderBytes + 4u * palette_count + image_bytes;
+    const std::size_t block_bytes = kHeader_bytes + 4u * palette_count + image_bytes;
     std::unique_ptr<std::uint8_t[]> block(new (std::nothrow) std::uint8_t[block_bytes]);
     if (!block) {
         SetLastError("CxImage::Create can't allocate memory");
@@ -104,7 +104,7 @@ std::uint8_t* CxImage::Create(std::uint32_t width, std::uint32_t height,
 
     stride_ = static_cast<std::uint32_t>(stride);
     imageType_ = imageType;
-    header_.biSize = kHeaderBytes;
+    header_.biSize = kHeader_bytes;
     header_.biWidth = static_cast<std::int32_t>(width);
     header_.biHeight = static_cast<std::int32_t>(height);
     header_.biPlanes = 1;
@@ -115,11 +115,11 @@ std::uint8_t* CxImage::Create(std::uint32_t width, std::uint32_t height,
     header_.biClrImportant = 0;
 
     // Colour table and rows start zeroed, so a block never holds stale memory.
-    std::memset(block.get() + kHeaderBytes, 0, block_bytes - kHeaderBytes);
+    std::memset(block.get() + kHeader_bytes, 0, block_bytes - kHeader_bytes);
     StoreHeader(header_, block.get());
     block_ = std::move(block);
     blockSize_ = block_bytes;
-    firstRow_ = block_.get() + kHeaderBytes + 4u * palette_count;
+    firstRow_ = block_.get() + kHeader_bytes + 4u * palette_count;
     return block_.get();
 }
 
@@ -183,7 +183,7 @@ bool CxImage::Contains(int x, int y) const {
     return block_ && x >= 0 && y >= 0 && x < header_.biWidth && y < header_.biHeight;
 }
 
-std::uint8_t* CxImage::PaletteBytes() const { return block_ ? block_.get() + kHeaderBytes : nullptr; }
+std::uint8_t* CxImage::PaletteBytes() const { return block_ ? block_.get() + kHeader_bytes : nullptr; }
 
 RGBQUAD CxImage::ReadColor(int x, int y) const {
     if (!Contains(x, y)) return block_ ? ReadColor(0, 0) : background_;

@@ -13,13 +13,16 @@
 #include <array>
 #include <cstdint>
 
-#include "input/MouseInput.h"
 #include "monitor/GameState.h"
 #include "monitor/GameView.h"
 #include "monitor/MonitorFlags.h"
 #include "platform/Desktop.h"
 #include "settings/ProgramSettings.h"
-#include "vision/Matching.h"
+#include "vision/ScreenCapture.h"
+
+namespace nebulo::input {
+class MouseInput;
+}  // namespace nebulo::input
 
 namespace nebulo::vision {
 

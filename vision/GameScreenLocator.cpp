@@ -1,6 +1,7 @@
 // GameScreen's locator: the choice of the game window, the search for the game-area origin
 // a region of the window at a time, the lock on the last find and the reset-zoom keys.
 
+#include "input/MouseInput.h"
 #include "vision/AnchorTests.h"
 #include "vision/GameScreen.h"
 #include "vision/WindowFinder.h"
@@ -15,9 +16,9 @@ namespace {
 
 constexpr int kFallbackMarkerId = 157;
 constexpr int kLockedPhase = 7;
-constexpr int kBoxHalfSizePx = 25;
-constexpr int kStripHalfWidthPx = 30;
-constexpr std::uint32_t kZoomResetDelayMs = 3000;
+constexpr int kBoxHalfSize_px = 25;
+constexpr int kStripHalfWidth_px = 30;
+constexpr std::uint32_t kZoomResetDelay_ms = 3000;
 
 }  // namespace
 
@@ -51,11 +52,11 @@ Region GameScreen::SearchRegion(int phase, platform::Size windowSize) const {
         case 2: return {w / 2, 0, w, h / 2};
         case 3: return {0, h / 2, w / 2, h};
         case 4: return {w / 2, h / 2, w, h};
-        case 5: return {w / 2 - kStripHalfWidthPx, 0, w / 2 + kStripHalfWidthPx, h};
-        case 6: return {0, h / 2 - kStripHalfWidthPx, w, h / 2 + kStripHalfWidthPx};
+        case 5: return {w / 2 - kStripHalfWidth_px, 0, w / 2 + kStripHalfWidth_px, h};
+        case 6: return {0, h / 2 - kStripHalfWidth_px, w, h / 2 + kStripHalfWidth_px};
         default:
-            return {lastFoundPoint_.x - kBoxHalfSizePx, lastFoundPoint_.y - kBoxHalfSizePx,
-                    lastFoundPoint_.x + kBoxHalfSizePx, lastFoundPoint_.y + kBoxHalfSizePx};
+            return {lastFoundPoint_.x - kBoxHalfSize_px, lastFoundPoint_.y - kBoxHalfSize_px,
+                    lastFoundPoint_.x + kBoxHalfSize_px, lastFoundPoint_.y + kBoxHalfSize_px};
     }
 }
 
@@ -73,14 +74,10 @@ bool GameScreen::Locate() {
         return false;
     }
 
+    // A window closing right now has no rectangle to read: it stays the game window, taken as
+    // empty, and the search below finds nothing in it.
     const auto info = desktop_.windowInfo(gameWindow_);
-    if (!info) {
-        // The window vanished since it was chosen: nothing to search in.
-        gameWindow_ = kNoWindow;
-        LoseGame();
-        return false;
-    }
-    const platform::Rect rect = info->rect;
+    const platform::Rect rect = info ? info->rect : platform::Rect{};
     // A moved window keeps the lock (everything is in window coordinates); a resized one not.
     if (rect.width() != previousRect_.width() || rect.height() != previousRect_.height()) {
         locateLock_ = false;
@@ -136,7 +133,7 @@ bool GameScreen::Locate() {
 void GameScreen::ResetZoomWhenDue() {
     if (!zoomResetPending_) return;
     if (desktop_.foregroundWindow() != gameWindow_) return;
-    if (static_cast<std::uint32_t>(desktop_.tickCount() - zoomClockTick_) < kZoomResetDelayMs) return;
+    if (static_cast<std::uint32_t>(desktop_.tickCount() - zoomClockTick_) < kZoomResetDelay_ms) return;
     zoomResetPending_ = false;
     if (IsBrowserWindow(desktop_, gameWindow_)) SendResetZoomKeys();
 }

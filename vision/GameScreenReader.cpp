@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 
+#include "input/MouseInput.h"
 #include "vision/AnchorTests.h"
 #include "vision/GameScreen.h"
 
@@ -26,7 +27,7 @@ constexpr Region kBetMaxReadyRegion{241, 153, 269, 163};
 
 // The pop-up search, origin-relative, and where its button is clicked from the anchor.
 constexpr Region kPopupRegion{-82, -66, 216, 86};
-constexpr int kPopupButtonDxPx = 90;
+constexpr int kPopupButtonDx_px = 90;
 
 struct DigitTemplate {
     int referenceId = 0;
@@ -202,7 +203,7 @@ char GameScreen::DetectPopup() {
     Point anchor;
     if (FindAnchor(capture_, gameWindow_, Moved(kPopupRegion, origin_), anchor) &&
         VerifyAnchor(capture_, gameWindow_, anchor)) {
-        clickPoints_[MovePopup] = {anchor.x + kPopupButtonDxPx, anchor.y};
+        clickPoints_[MovePopup] = {anchor.x + kPopupButtonDx_px, anchor.y};
         return 'X';
     }
     return '.';

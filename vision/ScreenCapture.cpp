@@ -1,64 +1,127 @@
+#include "vision/ScreenCapture.h"
+
 #include <optional>
 
 #include "vision/ColorCount.h"
+#include "vision/ColorMatch.h"
 #include "vision/ImageSearch.h"
-#include "vision/Matching.h"
 #include "vision/ReferenceBitmaps.h"
 #include "vision/RegionPixels.h"
 
 namespace nebulo::vision {
+
+namespace {
+
+constexpr Region kNoPixels{0, 0, -1, -1};
+
+bool FitsTheScreen(const Region& region, platform::Size screen) {
+    return region.width() <= screen.width && region.height() <= screen.height;
+}
+
+Region Moved(const Region& r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
+
+}  // namespace
 
 ScreenCapture::ScreenCapture(platform::Desktop& desktop) : desktop_(desktop) {}
 
 ScreenCapture::~ScreenCapture() = default;
 
 Bitmap ScreenCapture::CaptureScreenRect(const Region& screenRegion) {
-    if (!RegionIsUsable(screenRegion)) return {};
+    if (!RegionIsUsable(screenRegion) || !FitsTheScreen(screenRegion, desktop_.screenSize())) return {};
     return desktop_.captureScreen(Point{screenRegion.left, screenRegion.top},
                                   platform::Size{screenRegion.width(), screenRegion.height()});
 }
 
 Bitmap ScreenCapture::CaptureRegion(WindowId window, const Region& region) {
     if (window == desktop_.desktopWindow()) return CaptureScreenRect(region);
-    return CropSnapshot(snapshot_, region);
+    if (!snapshotTaken_ || !RegionIsUsable(region) || !FitsTheScreen(region, screen_)) return {};
+    Bitmap storage;
+    const PixelView view = SnapshotView(region, storage);
+    if (!storage.isEmpty()) return storage;
+    Bitmap copy(view.width, view.height);
+    for (int y = 0; y < view.height; ++y) std::copy(view.row(y), view.row(y) + view.width, copy.row(y));
+    return copy;
 }
 
 void ScreenCapture::SnapshotWindow(WindowId window) {
+    ReleaseSnapshot();
     const std::optional<platform::WindowInfo> info = desktop_.windowInfo(window);
-    snapshot_ = Bitmap{};
     if (!info) return;  // the window vanished: nothing to look at until the next snapshot
-    // The rectangle's right and bottom edges are taken as inclusive, so the snapshot is one
-    // pixel wider and higher than the window and its pixel (0, 0) is the window's corner.
-    snapshot_ = CaptureScreenRect(
-        Region{info->rect.left, info->rect.top, info->rect.right, info->rect.bottom});
+    snapshotTaken_ = true;
+    screen_ = desktop_.screenSize();
+    const platform::Rect& rect = info->rect;
+    const Region onScreen = Intersect(Region{rect.left, rect.top, rect.right, rect.bottom},
+                                      Region{0, 0, screen_.width - 1, screen_.height - 1});
+    if (!HasPixels(onScreen)) return;  // wholly off the screen: it all reads black
+    snapshot_ = desktop_.captureScreen(Point{onScreen.left, onScreen.top},
+                                       platform::Size{onScreen.width(), onScreen.height()});
+    snapshotOrigin_ = Point{onScreen.left - rect.left, onScreen.top - rect.top};
 }
 
-void ScreenCapture::ReleaseSnapshot() { snapshot_ = Bitmap{}; }
+void ScreenCapture::ReleaseSnapshot() {
+    snapshotTaken_ = false;
+    snapshot_ = Bitmap{};
+    snapshotOrigin_ = Point{};
+}
 
-PixelView ScreenCapture::RegionView(WindowId window, const Region& region, Bitmap& storage) {
-    const PixelView snapshot = ViewOf(snapshot_);
-    if (window != desktop_.desktopWindow() &&
-        RegionLiesInside(region, snapshot.width, snapshot.height)) {
-        return SubView(snapshot, region.left, region.top, region.width(), region.height());
+Region ScreenCapture::SnapshotArea() const {
+    if (snapshot_.isEmpty()) return kNoPixels;
+    return {snapshotOrigin_.x, snapshotOrigin_.y, snapshotOrigin_.x + snapshot_.width - 1,
+            snapshotOrigin_.y + snapshot_.height - 1};
+}
+
+PixelView ScreenCapture::SnapshotView(const Region& region, Bitmap& storage) const {
+    const Region inSnapshot = Moved(region, -snapshotOrigin_.x, -snapshotOrigin_.y);
+    if (RegionLiesInside(inSnapshot, snapshot_.width, snapshot_.height)) {
+        return SubView(ViewOf(snapshot_), inSnapshot.left, inSnapshot.top, inSnapshot.width(),
+                       inSnapshot.height());
     }
-    storage = CaptureRegion(window, region);
+    storage = snapshot_.isEmpty() ? Bitmap(region.width(), region.height(), 0) : CropSnapshot(snapshot_, inSnapshot);
     return ViewOf(storage);
 }
 
 bool ScreenCapture::FindReferenceInRegion(WindowId window, int referenceId, const Region& region,
                                           int tolerance, Point& point) {
+    const Bitmap& needle = ReferenceBitmap(referenceId);
+    if (ViewOf(needle).isEmpty() || !RegionIsUsable(region)) return false;
+    Region searched = region;
     Bitmap storage;
-    const PixelView haystack = RegionView(window, region, storage);
+    PixelView haystack;
+    if (window == desktop_.desktopWindow()) {
+        storage = CaptureScreenRect(region);
+        haystack = ViewOf(storage);
+    } else {
+        // Outside the snapshot everything reads black, which no reference bitmap matches: only
+        // a match touching the snapshot can be there, so the search keeps to the snapshot and a
+        // needle's size around it.
+        const Region area = SnapshotArea();
+        if (!HasPixels(area)) return false;
+        searched = Intersect(region, Grown(area, needle.width - 1, needle.height - 1));
+        if (!HasPixels(searched)) return false;
+        haystack = SnapshotView(searched, storage);
+    }
     Point centre;
-    if (!FindInView(haystack, ViewOf(ReferenceBitmap(referenceId)), tolerance, centre)) return false;
-    point = Point{centre.x + region.left, centre.y + region.top};
+    if (!FindInView(haystack, ViewOf(needle), tolerance, centre)) return false;
+    point = Point{centre.x + searched.left, centre.y + searched.top};
     return true;
 }
 
 int ScreenCapture::CountColorInRegion(WindowId window, Color color, const Region& region,
                                       int tolerance) {
-    Bitmap storage;
-    return CountInView(RegionView(window, region, storage), color, tolerance);
+    if (window == desktop_.desktopWindow()) {
+        return CountInView(ViewOf(CaptureScreenRect(region)), color, tolerance);
+    }
+    if (!snapshotTaken_ || !RegionIsUsable(region)) return 0;
+    const Region area = SnapshotArea();
+    const Region inside = HasPixels(area) ? Intersect(region, area) : kNoPixels;
+    long long count = 0;
+    if (HasPixels(inside)) {
+        Bitmap unused;  // the part inside the snapshot is viewed, never copied
+        count = CountInView(SnapshotView(inside, unused), color, tolerance);
+    }
+    // The rest of the region reads black.
+    if (ChannelsWithin(0x000000, color, tolerance)) count += PixelCount(region) - PixelCount(inside);
+    return static_cast<int>(count);
 }
 
 }  // namespace nebulo::vision

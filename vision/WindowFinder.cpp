@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/WindowRules.h"
+#include "vision/AsciiText.h"
 
 namespace nebulo::vision {
 
@@ -18,17 +18,8 @@ constexpr std::size_t kDescendantTitleLimit = 16767;
 // Parent chains longer than this are taken as broken (a cycle in hostile window data).
 constexpr int kMaxAncestorSteps = 256;
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool Contains(std::string_view text, std::string_view part, bool caseSensitive) {
-    if (caseSensitive) return text.find(part) != std::string_view::npos;
-    if (part.size() > text.size()) return false;
-    for (std::size_t start = 0; start + part.size() <= text.size(); ++start) {
-        std::size_t i = 0;
-        while (i < part.size() && LowerAscii(text[start + i]) == LowerAscii(part[i])) ++i;
-        if (i == part.size()) return true;
-    }
-    return false;
+    return caseSensitive ? text.find(part) != std::string_view::npos : ContainsIgnoringCase(text, part);
 }
 
 bool IsCandidate(const std::optional<platform::WindowInfo>& info) {
@@ -80,10 +71,10 @@ Point WindowPointToScreen(Desktop& desktop, WindowId window, Point windowPoint) 
 bool IsBrowserWindow(Desktop& desktop, WindowId window) {
     const auto info = desktop.windowInfo(window);
     if (!info) return false;
-    switch (platform::matchBrowser(info->className, info->instanceName)) {
-        case platform::BrowserMatch::Yes: return true;
-        case platform::BrowserMatch::No: return false;
-        case platform::BrowserMatch::IfEdgeDescendant:
+    switch (MatchBrowser(info->className, info->instanceName)) {
+        case BrowserMatch::Yes: return true;
+        case BrowserMatch::No: return false;
+        case BrowserMatch::IfEdgeDescendant:
             return FindDescendantByTitle(desktop, window, {"Microsoft Edge"}, {}, false) != kNoWindow;
     }
     return false;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Desktop.h"
-#include "vision/CandidateWindowRules.h"
+#include "vision/WindowRules.h"
 
 namespace nebulo::vision {
 

@@ -85,16 +85,22 @@ void SimDesktop::raise(WindowId window) {
 
 SimDesktop::SimWindow& SimDesktop::window(WindowId window) { return windows_.at(window); }
 
-void SimDesktop::paint(WindowId window, Point at, const Image& image) {
-    Image& content = windows_.at(window).content;
+void SimDesktop::paint(WindowId window, Point atInWindow, const Image& image) {
+    SimWindow& w = windows_.at(window);
+    const Point at{atInWindow.x - w.contentAt.x, atInWindow.y - w.contentAt.y};
+    Image& content = w.content;
     const Rect area = clipTo(Rect{at.x, at.y, at.x + image.width, at.y + image.height},
                              content.width, content.height);
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x) content.at(x, y) = image.at(x - at.x, y - at.y);
 }
 
-void SimDesktop::fill(WindowId window, Rect area, std::uint32_t colour) {
-    Image& content = windows_.at(window).content;
+void SimDesktop::fill(WindowId window, Rect areaInWindow, std::uint32_t colour) {
+    SimWindow& w = windows_.at(window);
+    const Point at = w.contentAt;
+    const Rect area{areaInWindow.left - at.x, areaInWindow.top - at.y, areaInWindow.right - at.x,
+                    areaInWindow.bottom - at.y};
+    Image& content = w.content;
     const Rect clipped = clipTo(area, content.width, content.height);
     for (int y = clipped.top; y < clipped.bottom; ++y)
         for (int x = clipped.left; x < clipped.right; ++x) content.at(x, y) = colour;
@@ -227,9 +233,9 @@ Image SimDesktop::captureScreen(Point topLeft, Size size) {
                            std::min(r.right, onScreen.right), std::min(r.bottom, onScreen.bottom)};
         for (int y = visible.top; y < visible.bottom; ++y) {
             for (int x = visible.left; x < visible.right; ++x) {
-                const int cx = x - r.left;
-                const int cy = y - r.top;
-                const bool inContent = cx < w.content.width && cy < w.content.height;
+                const int cx = x - r.left - w.contentAt.x;
+                const int cy = y - r.top - w.contentAt.y;
+                const bool inContent = cx >= 0 && cy >= 0 && cx < w.content.width && cy < w.content.height;
                 out.at(x - topLeft.x, y - topLeft.y) = inContent ? w.content.at(cx, cy) : kWindowColour;
             }
         }

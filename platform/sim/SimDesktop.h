@@ -41,9 +41,11 @@ public:
         WindowId parent = kNoWindow;  // kNoWindow for top-level windows
         WindowId owner = kNoWindow;
         std::vector<WindowId> children;
-        // Top-level windows: what the window shows, image pixel (0, 0) at the rect's top-left
-        // corner. Where the content is smaller than the rect, the window shows kWindowColour.
+        // Top-level windows: what the window shows, image pixel (0, 0) at contentAt (window
+        // coordinates). Where the content does not reach, the window shows kWindowColour, so a
+        // test can give a huge window a small content where it wants to paint.
         Image content;
+        Point contentAt;
     };
 
     // One injected event, stamped with the tick count at which it was sent.
@@ -70,7 +72,8 @@ public:
     void raise(WindowId window);
     // The stored window; the handle must name a window made by addWindow/addChild.
     SimWindow& window(WindowId window);
-    // Paints an image into a window's content at a point in window coordinates (clipped).
+    // Paints an image into a window's content at a point in window coordinates (clipped to
+    // the content).
     void paint(WindowId window, Point at, const Image& image);
     // Fills a rectangle given in window coordinates of a window's content (clipped).
     void fill(WindowId window, Rect area, std::uint32_t colour);
@@ -131,7 +134,7 @@ public:
     void sendKey(Key key, bool press) override;
     std::uint32_t tickCount() override;
     std::chrono::system_clock::time_point now() override;
-    void sleepMs(std::uint32_t ms) override { advance(ms); }
+    void sleep_ms(std::uint32_t ms) override { advance(ms); }
     void dispatchEvents() override;
 
 private:

@@ -7,7 +7,4 @@ namespace nebulo::platform::x11 {
 // From the environment values WAYLAND_DISPLAY and XDG_SESSION_TYPE (either may be null).
 bool isWaylandSession(const char* waylandDisplay, const char* sessionType);
 
-// Prints a plain warning on stderr the first time it is called in a Wayland session.
-void warnOnceIfWaylandSession();
-
 }  // namespace nebulo::platform::x11

@@ -9,12 +9,15 @@
 #include <ctime>
 #include <thread>
 
-#include "platform/x11/SessionType.h"
 #include "platform/x11/XErrorTrap.h"
 #include "platform/x11/XProperty.h"
 
 namespace nebulo::platform::x11 {
 namespace {
+
+// How long a sent button event may be held back by another client's grab before input goes on
+// regardless (a user holding the same button down keeps it from ever showing as released).
+constexpr std::uint32_t kButtonSettle_ms = 1000;
 
 // _NET_ACTIVE_WINDOW source indication: a pager or similar tool acting for the user, which
 // window managers honour without focus-stealing prevention.
@@ -43,7 +46,6 @@ unsigned int buttonMaskOf(unsigned int logicalButton) {
 }  // namespace
 
 std::unique_ptr<X11Desktop> X11Desktop::open(Options options, std::string* error) {
-    warnOnceIfWaylandSession();
     const char* name = options.displayName.empty() ? nullptr : options.displayName.c_str();
     Display* display = XOpenDisplay(name);
     if (display == nullptr) {
@@ -137,6 +139,18 @@ WindowId X11Desktop::desktopWindow() { return tree_.root(); }
 
 bool X11Desktop::windowManagerActivates() {
     return tree_.windowManagerSupports(atoms_.netActiveWindow);
+}
+
+ServerDescription X11Desktop::describeServer() {
+    ServerDescription description;
+    description.displayName = DisplayString(display_);
+    const char* vendor = ServerVendor(display_);
+    description.vendor = vendor != nullptr ? vendor : "";
+    description.vendorRelease = VendorRelease(display_);
+    description.protocolMajor = ProtocolVersion(display_);
+    description.protocolMinor = ProtocolRevision(display_);
+    description.windowManager = tree_.windowManagerName();
+    return description;
 }
 
 WindowId X11Desktop::foregroundWindow() {
@@ -264,20 +278,14 @@ void X11Desktop::sendButton(MouseButton physical, bool press) {
     // XTest buttons are physical buttons: the server applies the pointer mapping to them.
     XTestFakeButtonEvent(display_, coreButtonOf(physical), press ? True : False, CurrentTime);
     XSync(display_, False);
-    if (!press) awaitReleaseDelivered(physical);
-}
-
-// A window manager that decides about clicks on its clients (click to focus, raise) grabs the
-// buttons synchronously: the server then holds every later pointer event back until the manager
-// lets the press through. The held release is delivered wherever the pointer is at that moment,
-// so a pointer move sent meanwhile would carry the release, and with it the click, away from
-// the control. The server's button state changes only when the release is delivered.
-void X11Desktop::awaitReleaseDelivered(MouseButton physical) {
-    const std::uint32_t start = tickCount();
-    while (isButtonDown(physical)) {
-        // A manager that never lets go (or the user holding the same button) must not stall us.
-        if (static_cast<std::uint32_t>(tickCount() - start) >= kReleaseDeliveryTimeoutMs) return;
-        sleepMs(1);
+    // A client holding a synchronous button grab (a window manager deciding about a click)
+    // keeps the pointer's events queued until it lets them through. Until the server shows the
+    // button in its new state, a pointer move sent now would overtake the held-back event and
+    // the click would land where the pointer went next.
+    const std::uint32_t start_ms = tickCount();
+    while (isButtonDown(physical) != press &&
+           static_cast<std::uint32_t>(tickCount() - start_ms) < kButtonSettle_ms) {
+        sleep_ms(1);
     }
 }
 
@@ -302,7 +310,7 @@ std::uint32_t X11Desktop::tickCount() {
 
 std::chrono::system_clock::time_point X11Desktop::now() { return std::chrono::system_clock::now(); }
 
-void X11Desktop::sleepMs(std::uint32_t ms) {
+void X11Desktop::sleep_ms(std::uint32_t ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/Desktop.h"
+#include "platform/x11/ServerDescription.h"
 #include "platform/x11/X11WindowTree.h"
 #include "platform/x11/XAtoms.h"
 #include "platform/x11/XScreenCapture.h"
@@ -31,7 +32,8 @@ public:
     };
 
     // Opens the display. nullptr when it cannot be opened or lacks the XTest extension; the
-    // reason then goes to *error (when given). Warns once on stderr in a Wayland session.
+    // reason then goes to *error (when given). The composition root opens it through
+    // X11DesktopFactory.h, which keeps Xlib out of its includes.
     static std::unique_ptr<X11Desktop> open(Options options, std::string* error = nullptr);
     ~X11Desktop() override;
 
@@ -59,7 +61,7 @@ public:
 
     std::uint32_t tickCount() override;
     std::chrono::system_clock::time_point now() override;
-    void sleepMs(std::uint32_t ms) override;
+    void sleep_ms(std::uint32_t ms) override;
     void dispatchEvents() override;
 
     // The connection, for callers that need the same display (tests, diagnostics).
@@ -69,6 +71,9 @@ public:
     // Whether a running EWMH window manager handles activation (_NET_ACTIVE_WINDOW);
     // without one, setForegroundWindow raises the window and gives it the input focus.
     bool windowManagerActivates();
+
+    // The server and the window manager, as a bug report names them.
+    ServerDescription describeServer();
 
 private:
     X11Desktop(Display* display, Options options);
@@ -86,9 +91,6 @@ private:
         unsigned int buttonMask = 0;
     };
     PointerState queryPointer();
-    // Waits (bounded) until the server has delivered an injected release of the button.
-    void awaitReleaseDelivered(MouseButton physical);
-    static constexpr std::uint32_t kReleaseDeliveryTimeoutMs = 1000;
 
     Display* display_;
     XAtoms atoms_;

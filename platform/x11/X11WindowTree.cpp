@@ -44,15 +44,25 @@ std::string untilNul(std::string text) {
 X11WindowTree::X11WindowTree(Display* display, const XAtoms& atoms)
     : display_(display), atoms_(atoms), root_(DefaultRootWindow(display)) {}
 
-bool X11WindowTree::windowManagerSupports(Atom feature) {
+Window X11WindowTree::windowManagerCheckWindow() {
     const auto check = readCardinal(display_, root_, atoms_.netSupportingWmCheck, XA_WINDOW);
-    if (!check || *check == None) return false;
+    if (!check || *check == None) return None;
     // The check window names itself while its window manager runs.
     const auto self = readCardinal(display_, *check, atoms_.netSupportingWmCheck, XA_WINDOW);
-    if (!self || *self != *check) return false;
+    if (!self || *self != *check) return None;
+    return static_cast<Window>(*check);
+}
+
+bool X11WindowTree::windowManagerSupports(Atom feature) {
+    if (windowManagerCheckWindow() == None) return false;
     const auto supported = readCardinals(display_, root_, atoms_.netSupported, XA_ATOM);
     return supported &&
            std::find(supported->begin(), supported->end(), feature) != supported->end();
+}
+
+std::string X11WindowTree::windowManagerName() {
+    const Window check = windowManagerCheckWindow();
+    return check == None ? std::string() : title(check);
 }
 
 bool X11WindowTree::hasWmState(Window window) { return wmStateValue(window).has_value(); }

@@ -29,6 +29,9 @@ public:
     // Whether a running EWMH window manager announces the feature in _NET_SUPPORTED (a stale
     // _NET_SUPPORTING_WM_CHECK left by a window manager that ended counts as none).
     bool windowManagerSupports(Atom feature);
+    // The running EWMH window manager's name (_NET_WM_NAME of its check window); empty when
+    // none runs or it gives no name.
+    std::string windowManagerName();
 
     // Top-level client windows, topmost first. Override-redirect windows are never listed.
     std::vector<Window> topLevelClients();
@@ -59,6 +62,8 @@ public:
     std::string title(Window window);
 
 private:
+    // The check window of the running EWMH window manager; None when none runs.
+    Window windowManagerCheckWindow();
     bool hasWmState(Window window);
     std::optional<std::uint32_t> wmStateValue(Window window);
     // Breadth first below the window for a client (a window with WM_STATE).

@@ -5,19 +5,22 @@
 
 #include <sstream>
 
-#include "GameFrameFixture.h"
+#include "tests/support/GameFrameFixture.h"
 #include "GameLook.h"
 #include "LookReport.h"
 #include "platform/sim/SimDesktop.h"
 
-namespace nebulo::look {
+namespace nebulo::testing {
+
+using namespace nebulo::look;
+
 namespace {
 
 using nlohmann::json;
 using platform::Rect;
 using platform::SimDesktop;
-using test::GameFrame;
-using test::GameMarker;
+using testing::GameFrame;
+using testing::GameMarker;
 
 class NebuloLookTest : public ::testing::Test {
 protected:
@@ -26,7 +29,7 @@ protected:
                                      std::string title = "zembra-practice - Chromium") {
         const auto id = desk.addWindow({.title = std::move(title), .className = "Chromium",
                                         .instanceName = "chromium", .rect = rect});
-        desk.paint(id, {0, 0}, test::ComposeGameWindow(rect.width(), rect.height(), origin, frame));
+        desk.paint(id, {0, 0}, testing::ComposeGameWindow(rect.width(), rect.height(), origin, frame));
         desk.setForeground(id);
         return id;
     }
@@ -142,4 +145,4 @@ TEST_F(NebuloLookTest, WritesValidJsonWhateverTheTitles) {
 }
 
 }  // namespace
-}  // namespace nebulo::look
+}  // namespace nebulo::testing

@@ -12,11 +12,10 @@
 #include <cstdio>
 
 #include "tests/support/QtTestApplication.h"
-#include "monitor/CBaseTemplateDlg.h"
 #include "support/CountingDesktop.h"
 #include "support/PracticeSession.h"
 #include "support/QtEvents.h"
-#include "vision/GameScreen.h"
+#include "ui/ProgramParts.h"
 
 namespace nebulo::testing {
 namespace {
@@ -52,11 +51,10 @@ TEST(PracticeAutoplayTest, PlaysForAMinuteAndCountsWhatThePageCounts) {
     // A spin lasts 2 s: at this speed every spin is seen running by a play step, which is
     // what the statistics need to count it.
     settings.PlaySpeed = 2;
-    RandomSource random(7);
-    input::MouseInput mouse(desktop, random);
-    MonitorFlags flags;
-    vision::GameScreen game(desktop, mouse, settings, flags);
-    CBaseTemplateDlg dialog(settings, desktop, game, mouse, random, flags);
+    // The program's own composition, on the test's desktop.
+    ProgramParts program(desktop, settings, 7);
+    CBaseTemplateDlg& dialog = program.MainWindow();
+    const MonitorFlags& flags = program.Flags();
 
     // Monitoring: the game is found and the first idle look takes the token baseline.
     dialog.StartMonitoring();
@@ -122,7 +120,8 @@ TEST(PracticeAutoplayTest, PlaysForAMinuteAndCountsWhatThePageCounts) {
     EXPECT_EQ(stats.Spins(), truth->spins);
     EXPECT_EQ(stats.Total(), truth->tokens - kStartTokens);
     EXPECT_EQ(desktop.buttonPresses(), truth->totalClicks()) << "a click got lost";
-    EXPECT_EQ(truth->clicksElsewhere, 0) << "a click missed every control and the inert display";
+    EXPECT_EQ(truth->clicksElsewhere, 0) << "a click missed every control and the inert display; page: "
+                                         << browser.title();
     EXPECT_EQ(truth->popupsDismissed, truth->popupsShown);
     EXPECT_EQ(truth->clicksPopup, truth->popupsShown) << "a pop-up needed more than one press";
     EXPECT_GT(truth->popupsShown, 0) << "no pop-up came up (seeded: one should)";

@@ -13,8 +13,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "WaitFor.h"
-#include "ChildProcess.h"
+#include "tests/support/WaitFor.h"
+#include "tests/support/ChildProcess.h"
 #include "support/NebuloEyes.h"
 #include "support/PracticeSession.h"
 

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "WaitFor.h"
+#include "tests/support/WaitFor.h"
 #include "support/NebuloEyes.h"
 #include "support/PracticeSession.h"
 

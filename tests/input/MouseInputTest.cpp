@@ -4,7 +4,10 @@
 
 #include "platform/sim/SimDesktop.h"
 
-namespace nebulo::input {
+namespace nebulo::testing {
+
+using namespace nebulo::input;
+
 namespace {
 
 using platform::MouseButton;
@@ -81,8 +84,8 @@ TEST_F(MouseInputTest, DoubleClickWithDelays) {
     request.x = 3;
     request.y = 4;
     request.doubleClick = true;
-    request.preClickDelayMs = 50;
-    request.restoreDelayMs = 70;
+    request.preClickDelay_ms = 50;
+    request.restoreDelay_ms = 70;
     const std::uint32_t start = desk.tickCount();
     ASSERT_TRUE(mouse.Click(request));
 
@@ -120,4 +123,4 @@ TEST(Distance, IsEuclidean) {
 }
 
 }  // namespace
-}  // namespace nebulo::input
+}  // namespace nebulo::testing

@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "tests/vision/GameScreenHarness.h"
+#include "tests/support/GameScreenHarness.h"
 
-namespace nebulo::test {
+namespace nebulo::testing {
 namespace {
 
 using platform::MouseButton;
@@ -20,7 +20,7 @@ constexpr Point kOrigin{300, 300};
 struct Played {
     std::vector<Point> presses;        // screen points of the left-button presses
     std::vector<std::uint32_t> pauses;  // ms from the end of one click to the start of the next
-    std::uint32_t afterLastMs = 0;      // ms from the last event to the player's return
+    std::uint32_t afterLast_ms = 0;      // ms from the last event to the player's return
 };
 
 struct PlayerHarness : GameScreenHarness {
@@ -55,7 +55,7 @@ struct PlayerHarness : GameScreenHarness {
             }
             lastTick = ev[i].tick;
         }
-        played.afterLastMs = desk.tickCount() - lastTick;
+        played.afterLast_ms = desk.tickCount() - lastTick;
         return played;
     }
 };
@@ -68,7 +68,7 @@ TEST(MovePlayer, ClicksPausesAndStops) {
         std::function<void(PlayerHarness&)> arrange;  // before the list is played
         std::vector<int> clicked;                      // move codes clicked, in order
         std::vector<std::uint32_t> pauses;
-        std::uint32_t afterLastMs;
+        std::uint32_t afterLast_ms;
     };
     const auto nothing = [](PlayerHarness&) {};
     const Case cases[] = {
@@ -109,7 +109,7 @@ TEST(MovePlayer, ClicksPausesAndStops) {
         for (const int move : c.clicked) expected.push_back(h.ScreenPointOf(move));
         EXPECT_EQ(played.presses, expected) << c.what;
         EXPECT_EQ(played.pauses, c.pauses) << c.what;
-        EXPECT_EQ(played.afterLastMs, c.afterLastMs) << c.what;
+        EXPECT_EQ(played.afterLast_ms, c.afterLast_ms) << c.what;
     }
 }
 
@@ -138,4 +138,4 @@ TEST(MovePlayer, AVanishedWindowGetsNoEventsAndTheListGoesOn) {
 }
 
 }  // namespace
-}  // namespace nebulo::test
+}  // namespace nebulo::testing

@@ -4,7 +4,7 @@
 
 #include <set>
 
-namespace nebulo {
+namespace nebulo::testing {
 namespace {
 
 struct Case {
@@ -91,4 +91,4 @@ TEST(Engine, RandomBetReachesEveryTargetAndNoOther) {
 }
 
 }  // namespace
-}  // namespace nebulo
+}  // namespace nebulo::testing

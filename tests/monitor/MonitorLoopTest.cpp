@@ -5,10 +5,10 @@
 
 #include "tests/support/QtTestApplication.h"
 #include "FakeGameView.h"
-#include "monitor/CBaseTemplateDlg.h"
+#include "ui/CBaseTemplateDlg.h"
 #include "platform/sim/SimDesktop.h"
 
-namespace nebulo {
+namespace nebulo::testing {
 namespace {
 
 using platform::MouseButton;
@@ -56,6 +56,12 @@ struct MonitorLoopTest : WithApplication, ::testing::Test {
 
 TEST_F(MonitorLoopTest, StartMonitoringArmsTheLookAndTheClockEnable) {
     dlg.StartMonitoring();
+    // The statistics read zero before the first look; the status line and the clock are empty.
+    EXPECT_EQ(dlg.StatusText(0), "");
+    EXPECT_EQ(dlg.StatusText(1), "");
+    EXPECT_EQ(dlg.StatusText(2), "Spins: 0");
+    EXPECT_EQ(dlg.StatusText(3), "Best: 0");
+    EXPECT_EQ(dlg.StatusText(4), "Tokens: 0");
     EXPECT_EQ(armed(), (std::vector<int>{104, 108}));
     EXPECT_EQ(interval(104), 500);
     EXPECT_EQ(interval(108), 60000);
@@ -314,6 +320,89 @@ TEST_F(MonitorLoopTest, StopDuringAPlayStepIsNotUndone) {
     EXPECT_EQ(armed(), std::vector<int>{104});
 }
 
+// Whatever the user presses while a command waits with events dispatched, the button's face,
+// the hint buttons, the play flags and the timers end up telling the same story, and the next
+// press of the button flips all of them together.
+struct PressesDuringAWait : MonitorLoopTest {
+    enum Press { AutoPlay, ShowHint, PlayHint };
+
+    void press(Press p) {
+        switch (p) {
+            case AutoPlay: dlg.Control(Dlg::IDC_AUTOPLAY)->click(); break;
+            case ShowHint: dlg.OnShowHint(); break;
+            case PlayHint: dlg.OnPlayHint(); break;
+        }
+    }
+
+    void expectConsistent(const std::string& what) {
+        const bool on = flags.autoPlay;
+        SCOPED_TRACE(what + (on ? " (autoplay on)" : " (autoplay off)"));
+        EXPECT_FALSE(flags.hintPlay);
+        EXPECT_TRUE(dlg.IsPlayIdle());
+        EXPECT_TRUE(dlg.IsLookIdle());
+        EXPECT_EQ(autoPlayFace(), on ? "STOP" : "AUTOPLAY");
+        EXPECT_EQ(dlg.Control(Dlg::IDC_SHOW_HINT)->isEnabled(), !on);
+        EXPECT_EQ(dlg.Control(Dlg::IDC_PLAY_HINT)->isEnabled(), !on);
+        const std::vector<int> autoplayTimers{105, 106, 107, 108, 109};  // PlayTime 2: a limit
+        const std::vector<int> monitorTimers{104, 108};
+        EXPECT_EQ(armed(), on ? autoplayTimers : monitorTimers);
+    }
+
+    void SetUp() override {
+        settings.PlayTime = 2;
+        locatedGame("XXX5.");
+        dlg.StartMonitoring();
+    }
+};
+
+TEST_F(PressesDuringAWait, PlayHintsWaitAndAPlayStepsPauses) {
+    struct Case {
+        const char* name;
+        bool duringPlayStep;  // false: during Play Hint's wait before its look
+        std::vector<Press> presses;
+        bool autoPlayAfter;
+    };
+    const Case cases[] = {
+        {"hint, nothing pressed", false, {}, false},
+        {"hint, AutoPlay", false, {AutoPlay}, true},
+        {"hint, AutoPlay twice", false, {AutoPlay, AutoPlay}, false},
+        {"hint, AutoPlay three times", false, {AutoPlay, AutoPlay, AutoPlay}, true},
+        {"hint, Show Hint", false, {ShowHint}, false},
+        {"hint, Play Hint", false, {PlayHint}, false},
+        {"hint, AutoPlay then Play Hint", false, {AutoPlay, PlayHint}, true},
+        {"play step, STOP", true, {AutoPlay}, false},
+        {"play step, STOP and AutoPlay", true, {AutoPlay, AutoPlay}, true},
+        {"play step, STOP, AutoPlay, STOP", true, {AutoPlay, AutoPlay, AutoPlay}, false},
+        {"play step, Show Hint and Play Hint", true, {ShowHint, PlayHint}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (flags.autoPlay) dlg.OnAutoPlay();  // the previous case's autoplay
+        game.onPlay = nullptr;
+        if (c.duringPlayStep) {
+            startAutoPlay();
+            game.onPlay = [&](const MoveList&) {
+                game.onPlay = nullptr;
+                for (Press p : c.presses) press(p);
+            };
+            dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+        } else {
+            std::uint64_t at_ms = 100;
+            for (Press p : c.presses) {
+                desk.after(at_ms, [this, p] { press(p); });
+                at_ms += 100;
+            }
+            dlg.OnPlayHint();
+        }
+        EXPECT_EQ(flags.autoPlay, c.autoPlayAfter);
+        expectConsistent("after the command");
+        dlg.OnAutoPlay();
+        EXPECT_EQ(flags.autoPlay, !c.autoPlayAfter);
+        expectConsistent("after one more press");
+    }
+}
+
 struct HoldWatchTest : MonitorLoopTest {
     void SetUp() override {
         dlg.move(300, 200);
@@ -495,4 +584,4 @@ TEST_F(MonitorLoopTest, StatusTextSlots) {
 }
 
 }  // namespace
-}  // namespace nebulo
+}  // namespace nebulo::testing

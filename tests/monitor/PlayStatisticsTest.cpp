@@ -4,7 +4,7 @@
 
 #include "FakeGameView.h"
 
-namespace nebulo {
+namespace nebulo::testing {
 namespace {
 
 // One look at the game as the statistics see it.
@@ -79,4 +79,4 @@ TEST(PlayStatistics, TextsAreDueOnlyWhenASpinEndIsTaken) {
 }
 
 }  // namespace
-}  // namespace nebulo
+}  // namespace nebulo::testing

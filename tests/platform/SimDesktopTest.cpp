@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace nebulo::platform {
+namespace nebulo::testing {
+
+using namespace nebulo::platform;
+
 namespace {
 
 using Type = SimDesktop::InjectedEvent::Type;
@@ -99,7 +102,7 @@ TEST(SimDesktop, InjectedInputIsLoggedWithTicks) {
     SimDesktop desk;
     desk.setButtonDown(MouseButton::Right, true);
     desk.movePointer({40, 50});
-    desk.sleepMs(9);
+    desk.sleep_ms(9);
     desk.sendButton(MouseButton::Left, true);
     desk.sendButton(MouseButton::Left, false);
     desk.sendKey(Key::Control, true);
@@ -127,7 +130,7 @@ TEST(SimDesktop, ClockWrapsAndWallClockFollows) {
     SimDesktop desk;
     desk.setTickCount(0xFFFFFFF0u);
     const auto start = desk.now();
-    desk.sleepMs(0x20);
+    desk.sleep_ms(0x20);
     EXPECT_EQ(desk.tickCount(), 0x10u);
     EXPECT_EQ(desk.now() - start, std::chrono::milliseconds(0x20));
     desk.advance(25ull * 3600 * 1000);
@@ -147,14 +150,14 @@ TEST(SimDesktop, ScriptedActionsRunInTimeOrderDuringDispatch) {
     int hooks = 0;
     desk.setOnDispatch([&] { ++hooks; });
 
-    desk.sleepMs(3);
+    desk.sleep_ms(3);
     EXPECT_TRUE(ran.empty());  // sleeping alone runs nothing
     desk.dispatchEvents();
     EXPECT_EQ(ran, (std::vector<std::string>{"past"}));
-    desk.sleepMs(2);
+    desk.sleep_ms(2);
     desk.dispatchEvents();
     EXPECT_EQ(ran, (std::vector<std::string>{"past", "a", "nested"}));
-    desk.sleepMs(100);
+    desk.sleep_ms(100);
     desk.dispatchEvents();
     EXPECT_EQ(ran, (std::vector<std::string>{"past", "a", "nested", "b"}));
     EXPECT_EQ(desk.pendingActions(), 0u);
@@ -167,7 +170,7 @@ TEST(SimDesktop, UserButtonStateAndSwap) {
     desk.at(desk.tickCount() + 5, [&] { desk.setButtonDown(MouseButton::Left, true); });
     desk.setButtonsSwapped(true);
     desk.setCtrlDown(true);
-    desk.sleepMs(5);
+    desk.sleep_ms(5);
     desk.dispatchEvents();
     EXPECT_TRUE(desk.isButtonDown(MouseButton::Left));
     EXPECT_TRUE(desk.buttonsSwapped());
@@ -175,4 +178,4 @@ TEST(SimDesktop, UserButtonStateAndSwap) {
 }
 
 }  // namespace
-}  // namespace nebulo::platform
+}  // namespace nebulo::testing

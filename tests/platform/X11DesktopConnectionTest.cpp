@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "XServerSession.h"
+#include <X11/Xatom.h>
+
+#include "tests/support/TestWindows.h"
+#include "tests/support/XServerSession.h"
 #include "platform/x11/SessionType.h"
 #include "platform/x11/X11Desktop.h"
 #include "platform/x11/XErrorTrap.h"
@@ -50,8 +53,22 @@ TEST(X11DesktopConnectionTest, ASessionEndsWhatItStarted) {
     X11Desktop::Options desktopOptions;
     desktopOptions.displayName = name;
     EXPECT_TRUE(X11Desktop::open(desktopOptions, &error)) << error;
+    // A mark on this server's root window tells it from a server that another test may start
+    // on the freed display number meanwhile.
+    {
+        auto marker = TestClient::connect(name, &error);
+        ASSERT_TRUE(marker) << error;
+        const Atom mark = XInternAtom(marker->display(), "NEBULO_TEST_SESSION_MARK", False);
+        const unsigned char value = 1;
+        XChangeProperty(marker->display(), marker->root(), mark, XA_CARDINAL, 8, PropModeReplace, &value, 1);
+        XSync(marker->display(), False);
+    }
     session.reset();
-    EXPECT_FALSE(X11Desktop::open(desktopOptions, &error)) << "the server of " << name << " still runs";
+    auto after = TestClient::connect(name, &error);
+    if (after) {
+        const Atom mark = XInternAtom(after->display(), "NEBULO_TEST_SESSION_MARK", True);
+        EXPECT_EQ(mark, static_cast<Atom>(None)) << "the server of " << name << " still runs";
+    }
 }
 
 TEST(X11DesktopConnectionTest, RecognisesAWaylandSession) {

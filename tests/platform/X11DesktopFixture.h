@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "TestWindows.h"
-#include "XServerSession.h"
+#include "tests/support/TestWindows.h"
+#include "tests/support/XServerSession.h"
 #include "platform/x11/X11Desktop.h"
 
 namespace nebulo::testing {

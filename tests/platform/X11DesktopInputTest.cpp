@@ -3,6 +3,9 @@
 
 #include <X11/keysym.h>
 
+#include <chrono>
+#include <thread>
+
 #include "X11DesktopFixture.h"
 #include "platform/x11/XErrorTrap.h"
 
@@ -110,33 +113,47 @@ TYPED_TEST(X11DesktopInputTest, SwappedButtonsActAsEachOtherAndTheGuardWatchesTh
     EXPECT_TRUE(waitFor([&] { return !this->desktop_->isButtonDown(MouseButton::Left); }));
 }
 
-// openbox grabs the buttons of its clients synchronously and lets each press through only once
-// it has dealt with it; a busy manager therefore holds the release back. A pointer move sent
-// right after the release must not carry the release away from where it was sent.
-using X11DesktopInputWithOpenboxTest = X11DesktopInputTest<WithWindowManager>;
+// A window manager that decides about clicks holds the pointer (a synchronous button grab)
+// until it lets the click through; a busy one takes its time. The pointer going back right
+// after a click must not overtake the click held back meanwhile.
+TYPED_TEST(X11DesktopInputTest, AClickHeldBackByAGrabStillLandsWhereItWasAimed) {
+    if (this->hasWindowManager()) GTEST_SKIP() << "the window manager's own grab would take the press first";
+    auto& window = this->showWindow({.title = "Target", .rect = {300, 200, 900, 700}});
+    std::string error;
+    auto slowManager = TestClient::connect(this->session_->displayName(), &error);
+    ASSERT_TRUE(slowManager) << error;
+    Display* grabber = slowManager->display();
+    XGrabButton(grabber, Button1, AnyModifier, window.id(), False, ButtonPressMask, GrabModeSync,
+                GrabModeAsync, None, None);
+    XSync(grabber, False);
+    // It lets each press through 300 ms after it sees it.
+    std::thread manager([grabber] {
+        EXPECT_TRUE(waitFor([grabber] {
+            while (XPending(grabber) > 0) {
+                XEvent event{};
+                XNextEvent(grabber, &event);
+                if (event.type != ButtonPress) continue;
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                XAllowEvents(grabber, ReplayPointer, CurrentTime);
+                XSync(grabber, False);
+                return true;
+            }
+            return false;
+        })) << "the grab never saw the press";
+    });
 
-TEST_F(X11DesktopInputWithOpenboxTest, AReleaseHeldBackByABusyWindowManagerLandsWhereItWasSent) {
-    auto& window = showWindow({.title = "Target", .rect = {300, 200, 900, 700}});
-    const auto client = clientArea(window.id());
-    const Point target{client.left + 123, client.top + 77};
-    const Point elsewhere{client.left + 400, client.top + 300};
-    for (int round = 0; round < 3; ++round) {
-        window.clearEvents();
-        desktop_->movePointer(target);
-        ASSERT_TRUE(waitFor([&] { return desktop_->pointerPosition() == target; }));
-        {
-            const auto busy = session_->pauseWindowManager(std::chrono::milliseconds(300));
-            desktop_->sendButton(MouseButton::Left, true);
-            desktop_->sendButton(MouseButton::Left, false);
-            desktop_->movePointer(elsewhere);
-        }
-        ASSERT_TRUE(receivedButtonEvents(window, 2));
-        const auto& events = window.buttonEvents();
-        EXPECT_TRUE(events[0].press);
-        EXPECT_FALSE(events[1].press);
-        EXPECT_EQ(events[1].x, 123) << "round " << round;
-        EXPECT_EQ(events[1].y, 77) << "round " << round;
-        EXPECT_FALSE(desktop_->isButtonDown(MouseButton::Left));
+    const auto client = this->clientArea(window.id());
+    const Point home{50, 50};
+    this->desktop_->movePointer(home);
+    this->desktop_->movePointer({client.left + 123, client.top + 77});
+    this->desktop_->sendButton(MouseButton::Left, true);
+    this->desktop_->sendButton(MouseButton::Left, false);
+    this->desktop_->movePointer(home);
+    manager.join();
+
+    ASSERT_TRUE(this->receivedButtonEvents(window, 2));
+    for (const auto& event : window.buttonEvents()) {
+        EXPECT_EQ((Point{event.x, event.y}), (Point{123, 77})) << (event.press ? "press" : "release");
     }
 }
 

@@ -4,7 +4,6 @@
 #include <X11/Xatom.h>
 
 #include "X11DesktopFixture.h"
-#include "platform/WindowRules.h"
 
 namespace nebulo::testing {
 namespace {
@@ -101,7 +100,6 @@ TYPED_TEST(X11DesktopWindowsTest, TellsWindowKindsApart) {
         const auto info = this->desktop_->windowInfo(id);
         ASSERT_TRUE(info);
         EXPECT_EQ(info->kind, kind) << info->title;
-        EXPECT_EQ(platform::isKindPassedOver(info->kind), kind != WindowKind::Normal) << info->title;
     }
 }
 
@@ -207,6 +205,14 @@ TYPED_TEST(X11DesktopWindowsTest, ReadsAndSetsTheForegroundWindow) {
         EXPECT_TRUE(waitFor([&] { return this->desktop_->foregroundWindow() == target; }))
             << "foreground is " << this->desktop_->foregroundWindow() << ", wanted " << target;
     }
+}
+
+TYPED_TEST(X11DesktopWindowsTest, DescribesTheServerAndTheWindowManager) {
+    const auto server = this->desktop_->describeServer();
+    EXPECT_EQ(server.displayName, this->session_->displayName());
+    EXPECT_FALSE(server.vendor.empty());
+    EXPECT_EQ(server.protocolMajor, 11);
+    EXPECT_EQ(server.windowManager, this->hasWindowManager() ? "Openbox" : "");
 }
 
 }  // namespace

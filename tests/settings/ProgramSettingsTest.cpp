@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace nebulo {
+#include <type_traits>
+#include <vector>
+
+namespace nebulo::testing {
 namespace {
 
 TEST(ProgramSettings, PlayTimeLimitNeedsAlwaysPlayAgain) {
@@ -26,5 +29,24 @@ TEST(ProgramSettings, PlayTimeLimitNeedsAlwaysPlayAgain) {
     }
 }
 
+// The one listing of the record's fields visits them in the table's order, each with the kind
+// its type stores.
+TEST(SettingsTable, FieldsAreVisitedInTheTablesOrderWithTheirKinds) {
+    ProgramSettings settings;
+    std::vector<Setting> visited;
+    ForEachSetting(
+        [&](const SettingSpec& spec, auto& field) {
+            using Field = std::remove_reference_t<decltype(field)>;
+            const SettingKind stored = std::is_same_v<Field, bool>  ? SettingKind::Flag
+                                       : std::is_same_v<Field, int> ? SettingKind::Number
+                                                                    : SettingKind::Text;
+            EXPECT_EQ(spec.kind, stored) << spec.name;
+            visited.push_back(spec.setting);
+        },
+        settings);
+    ASSERT_EQ(visited.size(), kSettingCount);
+    for (std::size_t i = 0; i < kSettingCount; ++i) EXPECT_EQ(static_cast<std::size_t>(visited[i]), i);
+}
+
 }  // namespace
-}  // namespace nebulo
+}  // namespace nebulo::testing

@@ -1,4 +1,4 @@
-#include "TestWindows.h"
+#include "tests/support/TestWindows.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "WaitFor.h"
+#include "tests/support/WaitFor.h"
 #include "platform/Geometry.h"
 
 namespace nebulo::testing {

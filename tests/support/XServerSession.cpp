@@ -1,4 +1,4 @@
-#include "XServerSession.h"
+#include "tests/support/XServerSession.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "platform/x11/XErrorTrap.h"
 
 namespace nebulo::testing {

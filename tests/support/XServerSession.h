@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 namespace nebulo::testing {
 

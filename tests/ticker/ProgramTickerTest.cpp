@@ -12,8 +12,8 @@
 #include <fstream>
 
 #include "TickerServers.h"
-#include "WaitFor.h"
-#include "XServerSession.h"
+#include "tests/support/WaitFor.h"
+#include "tests/support/XServerSession.h"
 #include "platform/x11/X11Desktop.h"
 #include "tests/settings/TempFolder.h"
 

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "TickerServers.h"
-#include "WaitFor.h"
+#include "tests/support/WaitFor.h"
 #include "tests/settings/TempFolder.h"
 #include "ticker/PrivateDirectory.h"
 #include "ticker/TickerFetch.h"

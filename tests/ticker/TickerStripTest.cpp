@@ -9,7 +9,7 @@
 
 #include "../e2e/support/QtEvents.h"
 #include "TickerServers.h"
-#include "WaitFor.h"
+#include "tests/support/WaitFor.h"
 #include "tests/settings/TempFolder.h"
 #include "tests/support/QtTestApplication.h"
 #include "ticker/TickerStrip.h"

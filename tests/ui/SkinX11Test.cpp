@@ -19,10 +19,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "GameFrameFixture.h"
+#include "tests/support/GameFrameFixture.h"
 #include "QtEvents.h"
-#include "TestWindows.h"
-#include "XServerSession.h"
+#include "tests/support/TestWindows.h"
+#include "tests/support/XServerSession.h"
 #include "platform/x11/X11Desktop.h"
 #include "res/PictureIds.h"
 #include "support/SiteAddresses.h"
@@ -30,7 +30,7 @@
 #include "ui/Pictures.h"
 #include "ui/ProgramParts.h"
 
-namespace nebulo {
+namespace nebulo::testing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -122,12 +122,12 @@ TEST_F(SkinX11Test, TheRealWindowShowsTheSkinAndAnswersThePointer) {
     ASSERT_TRUE(client);
 
     // A game for AUTOPLAY to find, away from the main window.
-    const platform::Image game = test::ComposeGameWindow(1000, 700, {300, 300}, test::GameFrame{});
+    const platform::Image game = ComposeGameWindow(1000, 700, {300, 300}, GameFrame{});
     TestWindowOptions options;
     options.title = "Zembra - Pogo";
     options.rect = {700, 100, 1700, 800};
     options.pattern = [&game](int x, int y) {
-        return x < game.width && y < game.height ? game.at(x, y) : test::kGameBackground;
+        return x < game.width && y < game.height ? game.at(x, y) : kGameBackground;
     };
     TestWindow gameWindow(*client, options);
     ASSERT_TRUE(client->waitUntil([&] { return gameWindow.isExposed(); }));
@@ -235,4 +235,4 @@ TEST_F(SkinX11Test, AClickOnTheWebSiteRunsTheUrlOpenerOnce) {
 }
 
 }  // namespace
-}  // namespace nebulo
+}  // namespace nebulo::testing

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace nebulo {
+namespace nebulo::testing {
 namespace {
 
 QCoreApplication& app() { return testing::TestApplication(); }
@@ -39,11 +39,11 @@ TEST(WindowTimers, ArmKillAndIntervals) {
     timers.KillTimer(999);  // never armed: nothing happens
     // Out-of-range intervals are clamped as the platform's window timers do.
     timers.SetTimer(1, 0);
-    EXPECT_EQ(timers.Interval(1), WindowTimers::kMinimumMs);
+    EXPECT_EQ(timers.Interval(1), WindowTimers::kMinimum_ms);
     timers.SetTimer(2, -5);
-    EXPECT_EQ(timers.Interval(2), WindowTimers::kMinimumMs);
+    EXPECT_EQ(timers.Interval(2), WindowTimers::kMinimum_ms);
     timers.SetTimer(3, std::int64_t{1} << 40);
-    EXPECT_EQ(timers.Interval(3), WindowTimers::kMaximumMs);
+    EXPECT_EQ(timers.Interval(3), WindowTimers::kMaximum_ms);
 }
 
 TEST(WindowTimers, ExpiryCallsTheHandlerWithTheIdUntilKilled) {
@@ -65,4 +65,4 @@ TEST(WindowTimers, ExpiryCallsTheHandlerWithTheIdUntilKilled) {
 }
 
 }  // namespace
-}  // namespace nebulo
+}  // namespace nebulo::testing

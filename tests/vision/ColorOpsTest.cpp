@@ -2,7 +2,10 @@
 
 #include "vision/Matching.h"
 
-namespace nebulo::vision {
+namespace nebulo::testing {
+
+using namespace nebulo::vision;
+
 namespace {
 
 TEST(CountColor, ChecksEachChannelIndependently) {
@@ -66,4 +69,4 @@ TEST(CropSnapshot, CutsTheRegionInclusiveOfBothCornersAndReadsBlackOutside) {
 }
 
 }  // namespace
-}  // namespace nebulo::vision
+}  // namespace nebulo::testing

@@ -5,7 +5,10 @@
 #include <cstring>
 #include <vector>
 
-namespace nebulo::vision {
+namespace nebulo::testing {
+
+using namespace nebulo::vision;
+
 namespace {
 
 std::uint32_t LittleEndian32(const std::uint8_t* bytes) {
@@ -242,4 +245,4 @@ TEST(CxImagePalette, NearestIndexPrefersExactEntriesThenTheLowerOfEqualDistances
 }
 
 }  // namespace
-}  // namespace nebulo::vision
+}  // namespace nebulo::testing

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
-#include "GameScreenHarness.h"
+#include "platform/ForwardingDesktop.h"
+#include "tests/support/GameScreenHarness.h"
 
-namespace nebulo::test {
+namespace nebulo::testing {
 namespace {
 
 using platform::Key;
@@ -203,9 +205,9 @@ TEST_F(LocatorTest, CtrlZeroGoesOnceToABrowserThatWasInFrontForThreeSeconds) {
         const char* what;
         std::string className;
         std::string instanceName;
-        int inFrontFromMs;  // -1: never in front
-        int keysAtMs;       // -1: never sent
-        int clearedAtMs;    // when the pending reset is settled; -1: never
+        int inFrontFrom_ms;  // -1: never in front
+        int keysAt_ms;       // -1: never sent
+        int clearedAt_ms;    // when the pending reset is settled; -1: never
     };
     const Case cases[] = {
         {"browser in front from the start", "Chrome_WidgetWin_1", "", 0, 3000, 3000},
@@ -226,18 +228,18 @@ TEST_F(LocatorTest, CtrlZeroGoesOnceToABrowserThatWasInFrontForThreeSeconds) {
         h.desk.setForeground(other);
         const std::uint32_t start = h.desk.tickCount();
         for (int t = 0; t <= 6000; t += 500) {
-            if (c.inFrontFromMs >= 0 && t >= c.inFrontFromMs) h.desk.setForeground(browser);
+            if (c.inFrontFrom_ms >= 0 && t >= c.inFrontFrom_ms) h.desk.setForeground(browser);
             h.screen.Locate();
-            EXPECT_EQ(h.screen.IsZoomResetPending(), c.clearedAtMs < 0 || t < c.clearedAtMs)
+            EXPECT_EQ(h.screen.IsZoomResetPending(), c.clearedAt_ms < 0 || t < c.clearedAt_ms)
                 << c.what << " at " << t;
             h.desk.advance(500);
         }
         const auto ticks = ResetZoomTicks(h.desk);
-        if (c.keysAtMs < 0) {
+        if (c.keysAt_ms < 0) {
             EXPECT_TRUE(ticks.empty()) << c.what;
         } else {
             ASSERT_EQ(ticks.size(), 1u) << c.what;
-            EXPECT_EQ(ticks[0] - start, static_cast<std::uint32_t>(c.keysAtMs)) << c.what;
+            EXPECT_EQ(ticks[0] - start, static_cast<std::uint32_t>(c.keysAt_ms)) << c.what;
         }
     }
 }
@@ -421,5 +423,49 @@ TEST_F(LocatorTest, NoCandidateLeavesNoGameWindow) {
     EXPECT_FALSE(screen.IsLocked());
 }
 
+// A desktop on which one read of a window's properties fails, as when the window closes
+// between the choice of the game window and the reading of its rectangle.
+class OneFailedRead final : public platform::ForwardingDesktop {
+public:
+    using ForwardingDesktop::ForwardingDesktop;
+    // The read after `reads` more successful ones fails.
+    void FailAfter(WindowId window, int reads) {
+        window_ = window;
+        readsLeft_ = reads;
+    }
+    std::optional<platform::WindowInfo> windowInfo(WindowId window) override {
+        if (window == window_ && readsLeft_-- == 0) return std::nullopt;
+        return ForwardingDesktop::windowInfo(window);
+    }
+
+private:
+    WindowId window_ = platform::kNoWindow;
+    int readsLeft_ = -1;
+};
+
+TEST(LocatorRace, ARectangleThatCannotBeReadFailsTheSearchButKeepsTheGameWindow) {
+    platform::SimDesktop desk;
+    OneFailedRead racing(desk);
+    GameParts parts(racing, ProgramSettings{}, 7);
+    vision::GameScreen& screen = parts.Game();
+    const WindowId browser =
+        desk.addWindow({.title = "Zembra - Pogo", .className = "Chrome_WidgetWin_1", .rect = {100, 50, 1100, 750}});
+    desk.setForeground(browser);
+    desk.paint(browser, {0, 0}, ComposeGameWindow(1000, 700, {300, 200}, GameFrame{}));
+    bool located = false;
+    for (int look = 0; look < 6 && !located; ++look) located = screen.Locate();
+    ASSERT_TRUE(located);
+    ASSERT_TRUE(screen.Locate());  // the look under the origin confirms the window
+    ASSERT_EQ(screen.RememberedGameWindow(), browser);
+
+    // The remembered window is taken (one read), then its rectangle cannot be read.
+    racing.FailAfter(browser, 1);
+    EXPECT_FALSE(screen.Locate());
+    EXPECT_TRUE(screen.HasGameWindow());
+    EXPECT_EQ(screen.GameWindow(), browser);
+    EXPECT_EQ(screen.Origin(), (Point{0, 0}));
+    EXPECT_FALSE(screen.IsLocked());
+}
+
 }  // namespace
-}  // namespace nebulo::test
+}  // namespace nebulo::testing

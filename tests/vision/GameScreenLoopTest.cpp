@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/QtTestApplication.h"
-#include "GameScreenHarness.h"
-#include "monitor/CBaseTemplateDlg.h"
+#include "tests/support/GameScreenHarness.h"
+#include "ui/CBaseTemplateDlg.h"
 
-namespace nebulo::test {
+namespace nebulo::testing {
 namespace {
 
 using platform::MouseButton;
@@ -25,7 +25,7 @@ constexpr Point kOrigin{300, 300};
 
 struct GameScreenLoopTest : WithApplication, ::testing::Test, GameScreenHarness {
     platform::WindowId browser = AddBrowser();  // (100, 50)-(1100, 750), in front
-    Dlg dlg{settings, desk, screen, mouse, random, flags};
+    Dlg dlg{parts};
 };
 
 TEST_F(GameScreenLoopTest, AMonitorTickReadsTheGameAndAutoplayClicksTheSpinControl) {
@@ -57,4 +57,4 @@ TEST_F(GameScreenLoopTest, AMonitorTickReadsTheGameAndAutoplayClicksTheSpinContr
 }
 
 }  // namespace
-}  // namespace nebulo::test
+}  // namespace nebulo::testing

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "GameScreenHarness.h"
+#include "tests/support/GameScreenHarness.h"
 
-namespace nebulo::test {
+namespace nebulo::testing {
 namespace {
 
 using platform::WindowId;
@@ -210,4 +210,4 @@ TEST_F(ReaderTest, ForegroundAndBringToFront) {
 }
 
 }  // namespace
-}  // namespace nebulo::test
+}  // namespace nebulo::testing

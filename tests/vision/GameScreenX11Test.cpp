@@ -9,17 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "GameFrameFixture.h"
-#include "TestWindows.h"
-#include "XServerSession.h"
-#include "input/MouseInput.h"
-#include "monitor/MonitorFlags.h"
-#include "monitor/RandomSource.h"
+#include "tests/support/GameFrameFixture.h"
+#include "tests/support/TestWindows.h"
+#include "tests/support/XServerSession.h"
+#include "monitor/GameParts.h"
 #include "platform/x11/X11Desktop.h"
-#include "settings/ProgramSettings.h"
-#include "vision/GameScreen.h"
 
-namespace nebulo::test {
+namespace nebulo::testing {
 namespace {
 
 using nebulo::testing::TestClient;
@@ -45,12 +41,12 @@ protected:
         ASSERT_TRUE(desktop_) << error;
         client_ = TestClient::connect(session_->displayName(), &error);
         ASSERT_TRUE(client_) << error;
-        mouse_ = std::make_unique<input::MouseInput>(*desktop_, random_);
-        screen_ = std::make_unique<vision::GameScreen>(*desktop_, *mouse_, settings_, flags_);
+        parts_ = std::make_unique<GameParts>(*desktop_, ProgramSettings{}, 11);
+        screen_ = &parts_->Game();
     }
 
     void TearDown() override {
-        screen_.reset();
+        parts_.reset();
         game_.reset();
         client_.reset();
         desktop_.reset();
@@ -91,11 +87,8 @@ protected:
     std::unique_ptr<TestClient> client_;
     std::unique_ptr<TestWindow> game_;
     Image picture_;
-    RandomSource random_{11};
-    ProgramSettings settings_;
-    MonitorFlags flags_;
-    std::unique_ptr<input::MouseInput> mouse_;
-    std::unique_ptr<vision::GameScreen> screen_;
+    std::unique_ptr<GameParts> parts_;
+    vision::GameScreen* screen_ = nullptr;
 };
 
 TEST_F(GameScreenX11Test, AGameWindowIsLocatedReadAndClicked) {
@@ -112,8 +105,8 @@ TEST_F(GameScreenX11Test, AGameWindowIsLocatedReadAndClicked) {
 
     // The window records its button events in client coordinates; the game sits at the same
     // client point whatever frame the window manager put around it.
-    flags_.autoPlay = true;
-    settings_.PlaySpeed = 1;
+    parts_->Flags().autoPlay = true;
+    parts_->Settings().PlaySpeed = 1;
     game_->clearEvents();
     EXPECT_TRUE(screen_->PlayMoves({MoveBetOne, MoveSpin}));
     ASSERT_TRUE(client_->waitUntil([&] { return game_->buttonEvents().size() >= 4; }))
@@ -156,4 +149,4 @@ TEST_F(GameScreenX11Test, ABrowserInFrontGetsCtrlZeroOnce) {
 }
 
 }  // namespace
-}  // namespace nebulo::test
+}  // namespace nebulo::testing

@@ -6,7 +6,10 @@
 #include "vision/ImageSearchReference.h"
 #include "vision/Matching.h"
 
-namespace nebulo::vision {
+namespace nebulo::testing {
+
+using namespace nebulo::vision;
+
 namespace {
 
 // Copies the needle into the haystack with its top-left at (x, y).
@@ -152,4 +155,4 @@ TEST(FindReferenceInImage, FindsABuiltInBitmapExactlyOnly) {
 }
 
 }  // namespace
-}  // namespace nebulo::vision
+}  // namespace nebulo::testing

@@ -8,7 +8,10 @@
 #include "vision/BitmapTableParser.h"
 #include "vision/Matching.h"
 
-namespace nebulo::vision {
+namespace nebulo::testing {
+
+using namespace nebulo::vision;
+
 namespace {
 
 struct Expected {
@@ -94,6 +97,16 @@ TEST(ReferenceBitmaps, SpotChecksAgainstTheDrawnMarkers) {
     EXPECT_EQ(small_one.at(1, 3), 0x000000u);
 }
 
+// The capture treats everything off the screen as black without storing it, which holds only
+// while no reference bitmap matches a black patch at the searches' tolerance (35 at most).
+TEST(ReferenceBitmaps, NoneMatchesPlainBlack) {
+    for (const Expected& e : kSizes) {
+        Point centre;
+        EXPECT_FALSE(FindImage(Bitmap(e.width + 4, e.height + 4, 0x000000), LoadReferenceBitmap(e.id), 35, centre))
+            << e.id;
+    }
+}
+
 TEST(BitmapTableParser, SkipsMalformedBlocksAndKeepsTheRest) {
     const char* text =
         "# comment\n"
@@ -116,4 +129,4 @@ TEST(BitmapTableParser, SkipsMalformedBlocksAndKeepsTheRest) {
 }
 
 }  // namespace
-}  // namespace nebulo::vision
+}  // namespace nebulo::testing

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/sim/SimDesktop.h"
-#include "vision/Matching.h"
+#include "vision/ScreenCapture.h"
 
-namespace nebulo::vision {
+namespace nebulo::testing {
+
+using namespace nebulo::vision;
+
 namespace {
 
 using platform::SimDesktop;
@@ -96,6 +99,33 @@ TEST_F(ScreenCaptureTest, RegionsReachingOutsideTheSnapshotReadBlack) {
                                                          desk, desk, desk, 0, 0}));
 }
 
+// A window reaching past the screen's edges: only its on-screen part is captured, and the
+// rest reads black in window coordinates as if it had been captured.
+TEST_F(ScreenCaptureTest, OnlyTheOnScreenPartOfAWindowIsCaptured) {
+    platform::SimDesktop::SimWindow& window = desktop_.window(game_);
+    window.info.rect = {-300, -200, 1100, 1000};  // 1400 x 1200 on a 1200 x 800 screen
+    window.contentAt = {300, 200};                 // the content starts at the screen's corner
+    desktop_.paint(game_, Point{300, 200}, PositionCoded(800, 600));
+    desktop_.paint(game_, Point{310, 220}, LoadReferenceBitmap(157));
+    capture_.SnapshotWindow(game_);
+    EXPECT_EQ(capture_.SnapshotOrigin(), (Point{300, 200}));
+    EXPECT_EQ(capture_.Snapshot().width, 1101);  // to the right edge, included
+    EXPECT_EQ(capture_.Snapshot().height, 800);
+
+    Point point;
+    ASSERT_TRUE(capture_.FindReferenceInRegion(game_, 157, Region{0, 0, 700, 600}, 0, point));
+    EXPECT_EQ(point, (Point{315, 224}));  // window coordinates
+    // Above the screen: 10 x 10 of black; across its top edge: 100 black and 20 window pixels.
+    EXPECT_EQ(capture_.CountColorInRegion(game_, 0x000000, Region{400, 100, 409, 109}, 0), 100);
+    EXPECT_EQ(capture_.CountColorInRegion(game_, 0x000000, Region{600, 190, 609, 201}, 0), 100);
+    const Bitmap edge = capture_.CaptureRegion(game_, Region{299, 200, 300, 200});
+    EXPECT_EQ(edge.pixels, (std::vector<std::uint32_t>{0, 0}));
+    const Bitmap corner = capture_.CaptureRegion(game_, Region{300, 199, 301, 200});
+    EXPECT_EQ(corner.pixels, (std::vector<std::uint32_t>{0, 0, 0, 1}));
+    // No region larger than the screen is cut: it could not lie on it.
+    EXPECT_TRUE(capture_.CaptureRegion(game_, Region{0, 0, 1300, 10}).isEmpty());
+}
+
 TEST_F(ScreenCaptureTest, AVanishedWindowLeavesAnEmptySnapshotThatMatchesNothing) {
     capture_.SnapshotWindow(game_);
     desktop_.closeWindow(game_);
@@ -109,4 +139,4 @@ TEST_F(ScreenCaptureTest, AVanishedWindowLeavesAnEmptySnapshotThatMatchesNothing
 }
 
 }  // namespace
-}  // namespace nebulo::vision
+}  // namespace nebulo::testing

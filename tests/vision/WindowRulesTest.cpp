@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/sim/SimDesktop.h"
-#include "vision/CandidateWindowRules.h"
+#include "vision/WindowRules.h"
 #include "vision/WindowFinder.h"
 
-namespace nebulo::vision {
+namespace nebulo::testing {
+
+using namespace nebulo::vision;
+
 namespace {
 
 using platform::Rect;
@@ -102,8 +105,58 @@ TEST(CandidateWindowRules, TheSurveyExplainsEveryWindow) {
     EXPECT_TRUE(survey[3].browser);
 }
 
-// The name rules themselves are tested with the platform's window rules; here, that the
-// locator's browser test applies them to the window's class and instance names.
+TEST(BrowserRules, RecognisesBrowsersByClassOrInstance) {
+    struct Case {
+        const char* className;
+        const char* instanceName;
+        BrowserMatch expected;
+    };
+    const Case cases[] = {
+        // Windows class names: substring, case-sensitive, in the listed order.
+        {"IEFrame", "", BrowserMatch::Yes},
+        {"Chrome_WidgetWin_1", "", BrowserMatch::Yes},
+        {"xChrome_WidgetWin_12", "", BrowserMatch::Yes},
+        {"MozillaWindowClass", "", BrowserMatch::Yes},
+        {"chrome_widgetwin_1", "", BrowserMatch::No},
+        {"Chrome_WidgetWin_0", "", BrowserMatch::No},
+        {"ApplicationFrameWindow", "", BrowserMatch::IfEdgeDescendant},
+        // X11 WM_CLASS pairs (instance, class) as browsers set them.
+        {"Chromium", "chromium (/root/.config/chromium)", BrowserMatch::Yes},
+        {"Chromium", "", BrowserMatch::Yes},
+        {"firefox-esr", "Navigator", BrowserMatch::Yes},
+        {"firefox", "Navigator", BrowserMatch::Yes},
+        {"Google-chrome", "google-chrome", BrowserMatch::Yes},
+        {"Brave-browser", "brave-browser", BrowserMatch::Yes},
+        {"Microsoft-edge", "microsoft-edge", BrowserMatch::Yes},
+        {"Vivaldi-stable", "vivaldi-stable", BrowserMatch::Yes},
+        {"Opera", "opera", BrowserMatch::Yes},
+        // Either string alone is enough, whatever the letter case.
+        {"SomeWrapper", "FIREFOX", BrowserMatch::Yes},
+        {"GOOGLE-CHROME", "wrapper", BrowserMatch::Yes},
+        // Channel and fork builds: a family's name stem followed by a separator.
+        {"Google-chrome-beta", "google-chrome-beta", BrowserMatch::Yes},
+        {"Google-chrome-unstable", "", BrowserMatch::Yes},
+        {"Microsoft-edge-dev", "microsoft-edge-dev", BrowserMatch::Yes},
+        {"Vivaldi-snapshot", "vivaldi-snapshot", BrowserMatch::Yes},
+        {"opera-developer", "", BrowserMatch::Yes},
+        {"Brave-browser-beta", "brave-browser-beta", BrowserMatch::Yes},
+        {"firefox-developer-edition", "Navigator", BrowserMatch::Yes},
+        {"Chromium-browser", "chromium-browser", BrowserMatch::Yes},
+        {"LibreWolf", "librewolf", BrowserMatch::Yes},
+        // A stem inside a longer word is no browser; "navigator" counts only as a whole name.
+        {"Firefoxx", "firefoxx", BrowserMatch::No},
+        {"Operator", "operator", BrowserMatch::No},
+        {"XTerm", "xterm", BrowserMatch::No},
+        {"", "", BrowserMatch::No},
+        {"NebuloTest", "navigator-helper", BrowserMatch::No},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MatchBrowser(c.className, c.instanceName), c.expected)
+            << "class \"" << c.className << "\", instance \"" << c.instanceName << "\"";
+    }
+}
+
+// The browser test of the locator applies those rules to the window's class and instance names.
 TEST(BrowserRules, TheBrowserTestReadsBothNames) {
     struct Case {
         std::string className;
@@ -112,13 +165,9 @@ TEST(BrowserRules, TheBrowserTestReadsBothNames) {
     };
     const Case cases[] = {
         {"Chrome_WidgetWin_1", "", true},
-        {"MozillaWindowClass", "", true},
-        {"IEFrame", "", true},
         {"Chromium", "chromium (/home/user/.config/nebulo-test)", true},
         {"firefox-esr", "Navigator", true},
-        {"Google-chrome", "google-chrome", true},
         {"Gedit", "gedit", false},
-        {"", "", false},
     };
     for (const Case& c : cases) {
         SimDesktop desk;
@@ -169,4 +218,4 @@ TEST(WindowFinder, TopLevelAncestorFollowsParentsAndOwners) {
 }
 
 }  // namespace
-}  // namespace nebulo::vision
+}  // namespace nebulo::testing

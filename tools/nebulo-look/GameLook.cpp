@@ -1,11 +1,8 @@
 #include "GameLook.h"
 
-#include "input/MouseInput.h"
+#include "monitor/GameParts.h"
 #include "monitor/GameState.h"
-#include "monitor/MonitorFlags.h"
-#include "monitor/RandomSource.h"
-#include "settings/ProgramSettings.h"
-#include "vision/GameScreen.h"
+#include "platform/InputRefusingDesktop.h"
 
 namespace nebulo::look {
 namespace {
@@ -17,14 +14,14 @@ constexpr int kSearchPhases = 6;
 
 LookResult LookAtGame(platform::Desktop& desktop) {
     LookResult result;
-    RandomSource random(1);
-    input::MouseInput mouse(desktop, random);
-    ProgramSettings settings;
-    MonitorFlags flags;
-    vision::GameScreen game(desktop, mouse, settings, flags);
+    // The program's own parts look through a desktop that drops every click, key and
+    // foreground request.
+    platform::InputRefusingDesktop eyesOnly(desktop);
+    GameParts parts(eyesOnly, ProgramSettings{}, 1);
+    vision::GameScreen& game = parts.Game();
 
-    result.windows = vision::SurveyTopLevelWindows(desktop, platform::kNoWindow);
-    result.primaryButtonHeld = mouse.IsPrimaryButtonDown(false);
+    result.windows = vision::SurveyTopLevelWindows(eyesOnly, platform::kNoWindow);
+    result.primaryButtonHeld = parts.Mouse().IsPrimaryButtonDown(false);
     if (result.primaryButtonHeld) {
         result.why = "primary mouse button held";
         result.hint = "Nebulo neither searches nor reads while the primary button is down; release it.";
@@ -38,8 +35,8 @@ LookResult LookAtGame(platform::Desktop& desktop) {
     }
     result.gameWindow = game.GameWindow();
     if (result.gameWindow != platform::kNoWindow) {
-        result.gameWindowInfo = desktop.windowInfo(result.gameWindow);
-        result.browser = vision::IsBrowserWindow(desktop, result.gameWindow);
+        result.gameWindowInfo = eyesOnly.windowInfo(result.gameWindow);
+        result.browser = vision::IsBrowserWindow(eyesOnly, result.gameWindow);
     }
 
     if (!result.located) {

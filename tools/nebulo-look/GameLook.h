@@ -1,9 +1,8 @@
 #pragma once
 // One diagnostic look at the desktop, made exactly as Nebulo looks: the same window choice,
 // the same locator (repeated through its search phases until the game is found or every phase
-// has been tried) and the same reader. Nothing is clicked; no keys are sent (the locator's
-// reset-zoom keys wait for a window that has been in front for three seconds, and a look takes
-// far less).
+// has been tried) and the same reader. Nothing is clicked and no key is sent: the look sees the
+// desktop through a wrapper that drops all input (platform/InputRefusingDesktop.h).
 
 #include <optional>
 #include <string>

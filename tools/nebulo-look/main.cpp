@@ -9,7 +9,7 @@
 
 #include "GameLook.h"
 #include "LookReport.h"
-#include "platform/x11/X11Desktop.h"
+#include "platform/x11/X11DesktopFactory.h"
 
 namespace {
 
@@ -75,15 +75,19 @@ int main(int argc, char** argv) {
         displayName = fromEnvironment != nullptr ? fromEnvironment : "";
     }
 
-    std::string error;
-    nebulo::platform::x11::X11Desktop::Options options;
-    options.displayName = displayName;
-    auto desktop = nebulo::platform::x11::X11Desktop::open(std::move(options), &error);
-    if (!desktop) {
-        std::puts(nebulo::look::DisplayErrorLine(displayName, error).c_str());
+    nebulo::platform::x11::X11DesktopRequest request;
+    request.displayName = displayName;
+    nebulo::platform::x11::OpenedDesktop opened = nebulo::platform::x11::OpenX11Desktop(std::move(request));
+    if (!opened.desktop) {
+        std::puts(nebulo::look::DisplayErrorLine(displayName, opened.error).c_str());
         return 2;
     }
-    const nebulo::look::LookResult look = nebulo::look::LookAtGame(*desktop);
+    if (opened.capabilities.waylandSession) {
+        std::fputs("nebulo-look: this is a Wayland session; only windows of X11 programs (XWayland) "
+                   "can be seen.\n",
+                   stderr);
+    }
+    const nebulo::look::LookResult look = nebulo::look::LookAtGame(*opened.desktop);
     std::puts(nebulo::look::LookReportLine(look, displayName).c_str());
     return look.located ? 0 : 1;
 }

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <thread>
 
-#include "WaitFor.h"
+#include "tests/support/WaitFor.h"
 
 namespace nebulo::testing {
 namespace {

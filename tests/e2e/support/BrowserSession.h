@@ -15,7 +15,7 @@
 #include <ostream>
 #include <string>
 
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "PracticeTruth.h"
 #include "platform/Desktop.h"
 

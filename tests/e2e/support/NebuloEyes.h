@@ -4,20 +4,15 @@
 // played by clicking its click point.
 
 #include "PracticeReading.h"
-#include "input/MouseInput.h"
-#include "monitor/MonitorFlags.h"
-#include "monitor/RandomSource.h"
-#include "settings/ProgramSettings.h"
-#include "vision/GameScreen.h"
+#include "monitor/GameParts.h"
 
 namespace nebulo::testing {
 
 class NebuloEyes {
 public:
-    explicit NebuloEyes(platform::Desktop& desktop)
-        : mouse_(desktop, random_), game_(desktop, mouse_, settings_, flags_) {}
+    explicit NebuloEyes(platform::Desktop& desktop) : parts_(desktop, ProgramSettings{}, 11) {}
 
-    vision::GameScreen& game() { return game_; }
+    vision::GameScreen& game() { return parts_.Game(); }
 
     // One look at the game.
     Reading Look();
@@ -26,11 +21,7 @@ public:
     bool Click(int move);
 
 private:
-    RandomSource random_{11};
-    ProgramSettings settings_;
-    MonitorFlags flags_;
-    input::MouseInput mouse_;
-    vision::GameScreen game_;
+    GameParts parts_;
 };
 
 }  // namespace nebulo::testing

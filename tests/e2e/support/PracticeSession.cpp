@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
-#include "ChildProcess.h"
-#include "WaitFor.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/WaitFor.h"
 
 namespace nebulo::testing {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "BrowserSession.h"
-#include "XServerSession.h"
+#include "tests/support/XServerSession.h"
 #include "platform/x11/X11Desktop.h"
 
 namespace nebulo::testing {

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "WaitFor.h"
+#include "tests/support/WaitFor.h"
 
 namespace nebulo::testing {
 

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 namespace nebulo::testing {
 

@@ -1,0 +1,14 @@
+#include "support/RoomPages.h"
+
+#include "support/SiteAddresses.h"
+
+namespace nebulo::site {
+
+std::optional<std::string> RoomPageAddressForCommand(int command) {
+    for (const RoomPage& page : kRoomPages) {
+        if (page.command == command) return RoomPageAddress(page.key);
+    }
+    return std::nullopt;
+}
+
+}  // namespace nebulo::site
