@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cstdio>
 #include <ctime>
 
 #include "platform/x11/X11DesktopFactory.h"
@@ -30,6 +31,14 @@ int CBaseTemplateApp::InitInstance() {
     LoadSettings(settings);
     ProgramParts parts(std::move(opened.desktop), settings, static_cast<std::uint32_t>(std::time(nullptr)));
     CBaseTemplateDlg& window = parts.MainWindow();
+    // --status-log: every change of a status text goes to standard output as "<slot> <text>",
+    // so that a long run can be followed (and compared with the game) from outside.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--status-log"))) {
+        window.SetStatusObserver([](unsigned slot, const std::string& text) {
+            std::printf("%u %s\n", slot, text.c_str());
+            std::fflush(stdout);
+        });
+    }
     // The news ticker (not when Ctrl is held), then the monitor loop.
     StartProgramTicker(parts.Ticker(), window, parts.Desktop(), CConfig());
     window.StartMonitoring();

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,8 @@ public:
     bool SetStatusText(unsigned slot, const std::string& text, bool invalidate);
     bool SetStatusText(unsigned slot, const char* text, bool invalidate);
     const std::string& StatusText(unsigned slot) const;
+    // Called with the slot and the new text whenever a status text changes (one observer).
+    void SetStatusObserver(std::function<void(unsigned slot, const std::string& text)> observer);
     // Running: the AutoPlay button shows STOP and both hint buttons are disabled. Not running:
     // the AUTOPLAY faces come back, Play Hint is enabled, Show Hint when the window is expanded.
     virtual void SetAutoPlayLook(bool running);
@@ -73,6 +76,7 @@ private:
     void ComputeTextRects(int width, int height);
 
     std::array<std::string, kStatusSlots> texts_{};
+    std::function<void(unsigned, const std::string&)> statusObserver_;
     std::array<QRect, kStatusSlots> textRects_{};
     std::optional<QFont> textFont_;
     QPixmap skin_;

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "CpuLoad.h"
-#include "WaitFor.h"
+#include "tests/support/CpuLoad.h"
+#include "tests/support/WaitFor.h"
 #include "support/CountingDesktop.h"
 #include "support/NebuloEyes.h"
 #include "support/PracticeSession.h"

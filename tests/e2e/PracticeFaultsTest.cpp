@@ -20,8 +20,8 @@
 #include <cstdio>
 #include <string>
 
-#include "WaitFor.h"
-#include "monitor/CBaseTemplateDlg.h"
+#include "tests/support/WaitFor.h"
+#include "ui/CBaseTemplateDlg.h"
 #include "support/CountingDesktop.h"
 #include "support/DesktopFaults.h"
 #include "support/PracticeSession.h"

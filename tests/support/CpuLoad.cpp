@@ -1,4 +1,4 @@
-#include "CpuLoad.h"
+#include "tests/support/CpuLoad.h"
 
 namespace nebulo::testing {
 

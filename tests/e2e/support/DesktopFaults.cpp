@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "WaitFor.h"
+#include "tests/support/WaitFor.h"
 
 namespace nebulo::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "PracticeSession.h"
-#include "TestWindows.h"
+#include "tests/support/TestWindows.h"
 
 namespace nebulo::testing {
 
