@@ -129,10 +129,11 @@ public:
     Soak(PracticeSession& session, NebuloProgram& nebulo) : session_(session), nebulo_(nebulo), faults_(session) {}
 
     int run(std::chrono::minutes duration) {
+        if (!placeNebuloWindow()) return fail("Nebulo's window was not found");
         if (!waitUntil([&] { return nebulo_.text(0) == "Monitoring game..."; }, 90s)) {
             return fail("Nebulo never monitored the game: \"" + nebulo_.text(0) + "\"");
         }
-        if (!placeNebuloWindow()) return fail("Nebulo's window was not found");
+        pressAutoPlay();
         startRss_ = nebulo_.residentKiB();
         const auto end = Clock::now() + duration;
         auto nextFault = Clock::now() + randomDuration(15s, 40s);
@@ -287,6 +288,7 @@ private:
                     static_cast<double>(endRss) / 1024.0);
         const bool agree = nebulo_.number(2) == t.spins && nebulo_.number(4) == t.tokens - kStartTokens &&
                            nebulo_.number(3) == pageBest_ && t.clicksElsewhere == 0 && faults_.pressesOnCover() == 0;
+        std::printf("\npage: %s\n", session_.browser().title().c_str());
         std::printf("\n%s\n", agree ? "Nebulo's figures equal the page's; no click strayed."
                                     : "FIGURES DIFFER or a click strayed (see above)");
         return agree ? 0 : 1;
@@ -297,13 +299,16 @@ private:
         return 2;
     }
 
-    // Moves Nebulo's window beside the machine and switches autoplay on through its button.
+    // Moves Nebulo's window beside the machine (where it opens it may cover the game) and gives
+    // the browser the front.
     bool placeNebuloWindow() {
         platform::x11::X11Desktop& desktop = session_.desktop();
         const bool found = waitFor([&] {
             for (platform::WindowId id : desktop.topLevelWindows()) {
                 const auto info = desktop.windowInfo(id);
-                if (info && info->visible && info->instanceName == "nebulo") {
+                // The main window, by its size (the program has other top-level windows).
+                if (info && info->visible && info->instanceName == "nebulo" && info->rect.width() >= 227 &&
+                    info->rect.width() < 260 && info->rect.height() >= 328) {
                     nebuloWindow_ = id;
                     return true;
                 }
@@ -311,15 +316,21 @@ private:
             return false;
         }, 60s, 100ms);
         if (!found) return false;
+        std::printf("Nebulo's main window: 0x%lx; the page: %s\n", static_cast<unsigned long>(nebuloWindow_),
+                    session_.browser().title().c_str());
         XMoveWindow(desktop.display(), static_cast<Window>(nebuloWindow_), kNebuloWindowAt.x, kNebuloWindowAt.y);
         XSync(desktop.display(), False);
-        std::this_thread::sleep_for(500ms);
-        pressAutoPlay();
+        faults_.restoreBrowser();
         return true;
     }
 
+    // As the user does: brings Nebulo's window to the front (the game in front covers it) and
+    // clicks its AutoPlay button.
     void pressAutoPlay() {
-        Display* display = session_.desktop().display();
+        platform::x11::X11Desktop& desktop = session_.desktop();
+        desktop.setForegroundWindow(nebuloWindow_);
+        waitFor([&] { return desktop.foregroundWindow() == nebuloWindow_; }, 5s, 20ms);
+        Display* display = desktop.display();
         int x = 0;
         int y = 0;
         Window child = None;
