@@ -4,6 +4,7 @@
 // prints Nebulo's statistics beside the page's, the page's clicks per control, and the program's
 // CPU time per minute and resident memory. Exit 0 when the figures agree and no click strayed.
 #include <X11/Xlib.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <array>
@@ -32,6 +33,10 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+
+// Ctrl+C or SIGTERM ends the run early, with the table printed and everything cleaned up.
+volatile sig_atomic_t stopRequested = 0;
+void RequestStop(int) { stopRequested = 1; }
 
 constexpr int kStartTokens = 5000;
 // The AutoPlay button's face in the main window's client area (the skin's button layout).
@@ -139,7 +144,7 @@ public:
         auto nextFault = Clock::now() + randomDuration(15s, 40s);
         auto nextMinute = Clock::now() + 60s;
         double cpuAtMinute = nebulo_.cpuSeconds();
-        while (Clock::now() < end) {
+        while (Clock::now() < end && stopRequested == 0) {
             if (!step()) return fail("the program or the page went away");
             if (Clock::now() >= nextMinute) {
                 const double cpu = nebulo_.cpuSeconds();
@@ -189,6 +194,14 @@ private:
                                               "pointer held", "zoom", "window manager"};
         const std::string fault = kFaults[std::uniform_int_distribution<int>(0, 7)(random_)];
         ++faultCounts_[fault];
+        // At a seen spin Nebulo has counted every finished spin: what it lacks now was missed
+        // since the last fault, and is put down to that one.
+        const int missing = lastTruth_.spins - nebulo_.number(2);
+        if (!lastFault_.empty()) missedAfter_[lastFault_] += missing - missingBefore_;
+        missingBefore_ = missing;
+        lastFault_ = fault;
+        std::printf("%s: %s at page spins %d, Nebulo's %d\n", elapsed().c_str(), fault.c_str(), lastTruth_.spins,
+                    nebulo_.number(2));
         bool ok = true;
         if (fault == "move") {
             const int dx = std::uniform_int_distribution<int>(-30, 30)(random_);
@@ -225,8 +238,7 @@ private:
             if (!ok) std::fprintf(stderr, "window manager: %s\n", error.c_str());
         }
         if (!ok) ++faultCounts_["(fault not applied in time)"];
-        std::printf("%s: %s; Nebulo \"%s\", %s; page: %s\n", elapsed().c_str(), fault.c_str(), nebulo_.text(0).c_str(),
-                    nebulo_.text(2).c_str(), session_.browser().title().c_str());
+        std::printf("  after it: Nebulo \"%s\"; page: %s\n", nebulo_.text(0).c_str(), session_.browser().title().c_str());
         std::fflush(stdout);
     }
 
@@ -283,6 +295,12 @@ private:
                           most, cpuPerMinute_.size());
             cpu = line;
         }
+        if (!lastFault_.empty()) missedAfter_[lastFault_] += (t.spins - nebulo_.number(2)) - missingBefore_;
+        std::string missed;
+        for (const auto& [name, count] : missedAfter_) {
+            if (count != 0) missed += (missed.empty() ? "" : ", ") + name + " " + std::to_string(count);
+        }
+        std::printf("| spins Nebulo missed, by the fault before | %s | |\n", missed.empty() ? "none" : missed.c_str());
         std::printf("| CPU per minute | %s | |\n", cpu.c_str());
         std::printf("| resident memory, start / end | %.1f MB / %.1f MB | |\n", static_cast<double>(startRss_) / 1024.0,
                     static_cast<double>(endRss) / 1024.0);
@@ -368,6 +386,9 @@ private:
     long startRss_ = 0;
     std::vector<double> cpuPerMinute_;
     std::map<std::string, int> faultCounts_;
+    std::map<std::string, int> missedAfter_;
+    std::string lastFault_;
+    int missingBefore_ = 0;
 };
 
 }  // namespace
@@ -392,6 +413,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Nebulo did not start: %s\n", error.c_str());
         return 2;
     }
+    signal(SIGINT, RequestStop);
+    signal(SIGTERM, RequestStop);
     Soak soak(*session, nebulo);
     return soak.run(std::chrono::minutes(minutes));
 }
