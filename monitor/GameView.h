@@ -1,9 +1,10 @@
 #pragma once
-// What the monitor loop and the statistics ask of the game: the operations of the game screen
-// reader, locator and move player that they call. GameScreen implements it; loop tests may
-// substitute a scripted view.
+// What the main window asks of the game: the operations of the game screen reader, locator and
+// move player that its monitor loop, statistics, start-up and bug report command call.
+// GameScreen implements it; loop tests may substitute a scripted view.
 
 #include "monitor/GameState.h"
+#include "platform/Desktop.h"
 
 namespace nebulo {
 
@@ -34,6 +35,10 @@ public:
     virtual bool IsPopupLeftThird() const = 0;
     // Clicks the moves; always true.
     virtual bool PlayMoves(const MoveList& moves) = 0;
+    // The game window now known; kNoWindow when none is.
+    virtual platform::WindowId GameWindow() const = 0;
+    // The program's own main window, never taken for the game.
+    virtual void SetOwnWindow(platform::WindowId window) = 0;
 };
 
 }  // namespace nebulo

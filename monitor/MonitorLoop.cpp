@@ -30,42 +30,21 @@ const char* const kBugReportTitle = "Send Bug Report";
 
 }  // namespace
 
-CBaseTemplateDlg::CBaseTemplateDlg(ProgramSettings& settings, platform::Desktop& desktop,
-                                   GameView& game, input::MouseInput& mouse, RandomSource& random,
-                                   MonitorFlags& flags, QWidget* parent)
-    : CSkinDialog(parent),
-      settings_(settings),
-      desktop_(desktop),
-      game_(game),
-      mouse_(mouse),
-      flags_(flags),
-      engine_(settings, random),
-      display_(this),
-      timers_([this](int id) { OnTimer(id); }) {
-    // The place of the panel control, in client coordinates.
-    display_.setGeometry(KibbitDisplay::kLeft, KibbitDisplay::kTop, KibbitDisplay::kWidth, KibbitDisplay::kHeight);
-}
-
-CBaseTemplateDlg::CBaseTemplateDlg(GameParts& parts, QWidget* parent)
-    : CBaseTemplateDlg(parts.Settings(), parts.Desktop(), parts.Game(), parts.Mouse(), parts.Random(),
-                       parts.Flags(), parent) {}
-
-void CBaseTemplateDlg::StartMonitoring() {
+void CBaseTemplateDlg::ResetMonitorFlags() {
     lookIdle_ = true;
     playIdle_ = true;
     clockEnabled_ = false;
-    WriteStatistics();
+}
+
+void CBaseTemplateDlg::ArmMonitorTimers() {
     timers_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
     timers_.SetTimer(TIMER_CLOCK_ENABLE, kClockEnableDelay_ms);
 }
 
-void CBaseTemplateDlg::OnCommand(int id) {
-    switch (id) {
-        case IDC_AUTOPLAY: OnAutoPlay(); break;
-        case IDC_SHOW_HINT: OnShowHint(); break;
-        case IDC_PLAY_HINT: OnPlayHint(); break;
-        default: break;
-    }
+void CBaseTemplateDlg::StartMonitoring() {
+    ResetMonitorFlags();
+    WriteStatistics();
+    ArmMonitorTimers();
 }
 
 void CBaseTemplateDlg::OnTimer(int id) {
@@ -90,13 +69,7 @@ void CBaseTemplateDlg::OnTimer(int id) {
     }
 }
 
-bool CBaseTemplateDlg::IsBugReportOpen() {
-    for (platform::WindowId window : desktop_.topLevelWindows()) {
-        const std::optional<platform::WindowInfo> info = desktop_.windowInfo(window);
-        if (info && info->className == kBugReportClass && info->title == kBugReportTitle) return true;
-    }
-    return false;
-}
+bool CBaseTemplateDlg::IsBugReportOpen() { return desktop_.hasTopLevelWindow(kBugReportClass, kBugReportTitle); }
 
 void CBaseTemplateDlg::MonitorTick() {
     timers_.KillTimer(TIMER_MONITOR);
@@ -127,7 +100,8 @@ void CBaseTemplateDlg::MonitorStep() {
         display_.ShowHint(engine_.GetMoves(state));
         lookIdle_ = true;
     }
-    SetStatusText(0, "Monitoring game...", true);
+    // Twice a second the same text: only a change is repainted.
+    if (StatusText(0) != "Monitoring game...") SetStatusText(0, "Monitoring game...", true);
 }
 
 void CBaseTemplateDlg::AutoPlayTick() {
@@ -177,7 +151,8 @@ void CBaseTemplateDlg::PlayStep() {
     const GameState state = game_.ReadState();
     UpdateStats(state);
     display_.SetState(state);
-    SetStatusText(0, IsReadyToPlay(state) ? "Playing..." : "Waiting...", true);
+    const char* const playText = IsReadyToPlay(state) ? "Playing..." : "Waiting...";
+    if (StatusText(0) != playText) SetStatusText(0, playText, true);
     playIdle_ = false;
     const MoveList moves = engine_.GetMoves(state);
     playIdle_ = game_.PlayMoves(moves);

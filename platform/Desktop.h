@@ -68,15 +68,36 @@ public:
     virtual WindowId desktopWindow() = 0;
     // The window that has the user's focus; kNoWindow when none is known.
     virtual WindowId foregroundWindow() = 0;
+    // Whether a top-level window of this class (WM_CLASS class part) and title exists. The
+    // program asks it twice a second: a desktop should answer without asking every window.
+    virtual bool hasTopLevelWindow(const std::string& className, const std::string& title) {
+        for (const WindowId window : topLevelWindows()) {
+            const std::optional<WindowInfo> info = windowInfo(window);
+            if (info && info->className == className && info->title == title) return true;
+        }
+        return false;
+    }
     // Ask for a window to become the foreground window. The window manager may refuse;
     // returns false only when the request could not even be made.
     virtual bool setForegroundWindow(WindowId window) = 0;
+    // Ask the window manager to keep a window above all others (or to stop doing so), without
+    // moving or sizing it. Only a window the window manager has taken on (shown at least once
+    // and not withdrawn since) can be asked: false for any other, and when the request could
+    // not be made; ask again once it is shown.
+    virtual bool setKeepAbove(WindowId window, bool above) = 0;
 
     // --- Screen --------------------------------------------------------------------------
     virtual Size screenSize() = 0;
     // Pixels of the screen rectangle starting at topLeft (screen coordinates) with the given
     // size. Pixels outside the screen read black. An empty size gives an empty image.
     virtual Image captureScreen(Point topLeft, Size size) = 0;
+    // The same pixels without a copy where the desktop can: the view may point into the
+    // desktop's own capture buffer and is then valid until the next captureScreenView (or the
+    // desktop's end). Otherwise the pixels are captured into `storage` and the view shows it.
+    virtual ImageView captureScreenView(Point topLeft, Size size, Image& storage) {
+        storage = captureScreen(topLeft, size);
+        return ViewOf(storage);
+    }
 
     // --- Pointer and keyboard state ------------------------------------------------------
     virtual Point pointerPosition() = 0;

@@ -13,6 +13,7 @@ std::vector<std::pair<WindowId, std::string>> ForwardingDesktop::descendantTitle
 WindowId ForwardingDesktop::desktopWindow() { return inner_.desktopWindow(); }
 WindowId ForwardingDesktop::foregroundWindow() { return inner_.foregroundWindow(); }
 bool ForwardingDesktop::setForegroundWindow(WindowId window) { return inner_.setForegroundWindow(window); }
+bool ForwardingDesktop::setKeepAbove(WindowId window, bool above) { return inner_.setKeepAbove(window, above); }
 Size ForwardingDesktop::screenSize() { return inner_.screenSize(); }
 Image ForwardingDesktop::captureScreen(Point topLeft, Size size) { return inner_.captureScreen(topLeft, size); }
 Point ForwardingDesktop::pointerPosition() { return inner_.pointerPosition(); }

@@ -20,6 +20,7 @@ public:
     WindowId desktopWindow() override;
     WindowId foregroundWindow() override;
     bool setForegroundWindow(WindowId window) override;
+    bool setKeepAbove(WindowId window, bool above) override;
     Size screenSize() override;
     Image captureScreen(Point topLeft, Size size) override;
     Point pointerPosition() override;

@@ -7,12 +7,13 @@
 namespace nebulo::platform {
 
 // Sees everything the inner desktop shows and changes nothing on it: pointer moves, button
-// and key events and foreground requests are dropped.
+// and key events, foreground and keep-above requests are dropped.
 class InputRefusingDesktop final : public ForwardingDesktop {
 public:
     using ForwardingDesktop::ForwardingDesktop;
 
     bool setForegroundWindow(WindowId) override { return false; }
+    bool setKeepAbove(WindowId, bool) override { return false; }
     void movePointer(Point) override {}
     void sendButton(MouseButton, bool) override {}
     void sendKey(Key, bool) override {}

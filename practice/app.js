@@ -65,7 +65,7 @@ var Practice = window.Practice || (window.Practice = {});
   function groundTruth() {
     var c = machine.clicks;
     return 'zembra-practice st=' + machine.state + ' s=' + machine.spins + ' t=' + machine.tokens +
-      ' b=' + machine.bet + ' w=' + machine.lastWin + ' pu=' + machine.popupsShown +
+      ' b=' + machine.bet + ' w=' + machine.lastWin + ' bg=' + machine.bestGain + ' pu=' + machine.popupsShown +
       ' pd=' + machine.popupsDismissed + ' k0=' + c.spin + ' k1=' + c.betOne + ' k2=' + c.betMax +
       ' k4=' + c.popup + ' kd=' + c.display + ' ke=' + c.elsewhere + ' ig=' + machine.ignored +
       ' m=' + (options.markerMode === 'fallback' ? 'f' : 'a') + ' o=' + origin.x + ',' + origin.y +

@@ -43,6 +43,7 @@ Practice.Machine = (function () {
     this.bet = Math.max(1, Math.min(MAX_BET, options.startBet));
     this.spins = 0;
     this.lastWin = 0;
+    this.bestGain = 0;            // the most one spin won beyond its bet
     this.popupsShown = 0;
     this.popupsDismissed = 0;
     this.ignored = 0;
@@ -105,6 +106,8 @@ Practice.Machine = (function () {
     if (this.state !== 'spinning' || nowMs < this.spinEndsMs) return false;
     this.tokens = Math.min(MAX_TOKENS, this.tokens + this.pending.win);
     this.lastWin = this.pending.win;
+    // Clicks are ignored while spinning, so the bet now is the one the spin was paid with.
+    this.bestGain = Math.max(this.bestGain, this.pending.win - this.bet);
     this.reelSymbols = this.pending.line;
     this.pending = null;
     this.spins += 1;

@@ -1,23 +1,30 @@
 #pragma once
-// Reads and writes single values of the settings file Kelvane.ini, which lives beside the
-// program's executable. Created for one load or one save; keeps no file open, caches nothing.
+// Reads and writes single values of the settings file Kelvane.ini (where it lives: see
+// SettingsLocation.h). Created for one load or one save; keeps no file open, caches nothing.
 
 #include <string>
 
 #include "settings/ProfileFile.h"
+#include "settings/SettingsLocation.h"
 
 namespace nebulo {
 
 class CConfig {
 public:
-    // The program's own settings file: its directory plus "Kelvane.ini". When the program's
-    // directory cannot be found the path is empty: reads give defaults, writes do nothing.
+    // The program's own settings file. When no place for it is known reads give defaults and
+    // writes do nothing.
     CConfig();
+    // A settings file at a chosen location (the program's own, tests).
+    explicit CConfig(SettingsLocation location, ProfileFileOptions options = {});
     // A settings file at an explicit path (tests, tools).
     explicit CConfig(std::string ini_path, ProfileFileOptions options = {});
     virtual ~CConfig() = default;
 
+    // The file that is written.
     const std::string& Path() const { return file_.Path(); }
+    // The file values are read from now: Path(), or the read-only file it starts from while
+    // Path() does not exist yet.
+    const std::string& ReadPath() const;
 
     // The key's value as a number; `default_value` when the file, section or key is missing
     // or the value is empty; 0 for a value that does not begin with a number.
@@ -32,10 +39,14 @@ public:
                    const std::string& value) const;
 
 private:
-    ProfileFile file_;
-};
+    const ProfileFile& ReadFile() const;
+    // Makes the configuration folder and copies the starting file, before the first write.
+    void PrepareFirstWrite() const;
 
-// The path of the program's settings file, empty when the program's directory is unknown.
-std::string ProgramSettingsFilePath();
+    ProfileFile file_;
+    ProfileFile seed_;  // empty path when there is none
+    bool inConfigHome_ = false;
+    ProfileFileOptions options_;
+};
 
 }  // namespace nebulo

@@ -38,4 +38,19 @@ std::string MakeProgramPath(std::string_view base_directory, std::string_view fi
     return path;
 }
 
+std::vector<std::string> ProgramDataDirectories(std::string_view program_directory) {
+    if (program_directory.empty()) return {};
+    const std::string installed = MakeProgramPath(program_directory, "../share/nebulo");
+    return {std::string(program_directory), std::filesystem::path(installed).lexically_normal().string()};
+}
+
+std::string FindProgramFile(std::string_view program_directory, std::string_view file_name) {
+    for (const std::string& directory : ProgramDataDirectories(program_directory)) {
+        const std::string path = MakeProgramPath(directory, file_name);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path, error)) return path;
+    }
+    return MakeProgramPath(program_directory, file_name);
+}
+
 }  // namespace nebulo

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nebulo {
 
@@ -15,5 +16,14 @@ std::string GetProgramDirectory();
 // other name, its backslashes read as slashes, is taken relative to `base_directory`.
 // Example: ("/games/tool", "sub\\chime.wav") gives "/games/tool/sub/chime.wav".
 std::string MakeProgramPath(std::string_view base_directory, std::string_view file_name);
+
+// The folders that hold the files the program ships with (its sound, its guide), in the order
+// searched: the program's directory, then <program_directory>/../share/nebulo, where an
+// installed program in <prefix>/bin finds them. None for an empty directory.
+std::vector<std::string> ProgramDataDirectories(std::string_view program_directory);
+
+// The path a file name from the settings is opened from: MakeProgramPath against the first of
+// ProgramDataDirectories that holds such a file, else against the program's directory.
+std::string FindProgramFile(std::string_view program_directory, std::string_view file_name);
 
 }  // namespace nebulo

@@ -12,7 +12,7 @@ QString ProgramSoundPath(std::string_view program_directory, std::string_view so
     // joined as file system bytes.
     const QByteArray name = QString::fromStdU16String(FromCodePage1252(sound_file)).toUtf8();
     const std::string path =
-        MakeProgramPath(program_directory, std::string_view(name.constData(), name.size()));
+        FindProgramFile(program_directory, std::string_view(name.constData(), name.size()));
     return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
 }
 

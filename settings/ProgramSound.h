@@ -1,7 +1,7 @@
 #pragma once
 // The program's two sounds: the start-up sound and the options dialog's trial of a sound file.
 // Both play a name from the settings (8-bit text), taken relative to the program's directory
-// unless it is absolute.
+// (or its installed data folder) unless it is absolute.
 
 #include <QString>
 
@@ -13,7 +13,8 @@
 namespace nebulo {
 
 // The path a sound file name from the settings is played from: the name (code page 1252) is
-// resolved against `program_directory` (file system bytes) by MakeProgramPath.
+// looked up by FindProgramFile from `program_directory` (file system bytes), so that an
+// installed program finds its default sound in <prefix>/share/nebulo.
 QString ProgramSoundPath(std::string_view program_directory, std::string_view sound_file);
 
 // Plays `sound_file` from the program's directory; an empty name plays nothing. Returns

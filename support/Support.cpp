@@ -59,7 +59,7 @@ void BugReport(const char* context, platform::WindowId game_window) {
     QPointer<BugReportWindow>& window = OpenBugReport();
     if (window.isNull()) {
         BugReportSources sources;
-        sources.settingsPath = ProgramSettingsFilePath();
+        sources.settingsPath = CConfig().ReadPath();
         sources.programDirectory = GetProgramDirectory();
         sources.programVersion = "Nebulo " NEBULO_VERSION;
         BugReportFacts facts =
@@ -74,5 +74,7 @@ void BugReport(const char* context, platform::WindowId game_window) {
 void OpenRoomPage(int command) {
     if (const auto address = site::RoomPageAddressForCommand(command)) OpenWebAddress(*address);
 }
+
+SupportCalls Calls() { return SupportCalls{RequestAFeature, Forum, HelpFile, BugReport, OpenRoomPage}; }
 
 }  // namespace nebulo::support

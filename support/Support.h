@@ -4,6 +4,7 @@
 // by itself. User-interface thread only; a QApplication must exist.
 
 #include "platform/Desktop.h"
+#include "ui/SupportCalls.h"
 
 namespace nebulo::support {
 
@@ -21,5 +22,8 @@ void BugReport(const char* context, platform::WindowId game_window);
 
 // Opens the room page of a Rooms command (see RoomPages.h); other commands do nothing.
 void OpenRoomPage(int command);
+
+// The operations above, as the main window's menus call them.
+SupportCalls Calls();
 
 }  // namespace nebulo::support

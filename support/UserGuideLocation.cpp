@@ -9,12 +9,12 @@ namespace nebulo::support {
 
 std::vector<std::string> UserGuideCandidates(std::string_view program_directory) {
     if (program_directory.empty()) return {};
-    const std::string name(kUserGuideFileName);
+    std::vector<std::string> directories = ProgramDataDirectories(program_directory);
+    directories.push_back(MakeProgramPath(program_directory, "../share/doc/nebulo"));
     std::vector<std::string> candidates;
-    for (const std::string& relative : {name, "../share/nebulo/" + name, "../share/doc/nebulo/" + name}) {
-        candidates.push_back(std::filesystem::path(MakeProgramPath(program_directory, relative))
-                                 .lexically_normal()
-                                 .string());
+    for (const std::string& directory : directories) {
+        candidates.push_back(
+            std::filesystem::path(MakeProgramPath(directory, kUserGuideFileName)).lexically_normal().string());
     }
     return candidates;
 }

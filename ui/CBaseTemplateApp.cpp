@@ -8,8 +8,7 @@
 #include <ctime>
 
 #include "platform/x11/X11DesktopFactory.h"
-#include "settings/SettingsFile.h"
-#include "ticker/ProgramTicker.h"
+#include "support/Support.h"
 #include "ui/ProgramParts.h"
 #include "ui/SessionWarning.h"
 
@@ -27,10 +26,10 @@ int CBaseTemplateApp::InitInstance() {
         return 1;
     }
 
-    ProgramSettings settings;
-    LoadSettings(settings);
-    ProgramParts parts(std::move(opened.desktop), settings, static_cast<std::uint32_t>(std::time(nullptr)));
+    // The window's start-up reads the settings file into the record.
+    ProgramParts parts(std::move(opened.desktop), ProgramSettings{}, static_cast<std::uint32_t>(std::time(nullptr)));
     CBaseTemplateDlg& window = parts.MainWindow();
+    window.SetSupport(support::Calls());
     // --status-log: every change of a status text goes to standard output as "<slot> <text>",
     // so that a long run can be followed (and compared with the game) from outside.
     if (QCoreApplication::arguments().contains(QStringLiteral("--status-log"))) {
@@ -39,13 +38,10 @@ int CBaseTemplateApp::InitInstance() {
             std::fflush(stdout);
         });
     }
-    // The news ticker (not when Ctrl is held), then the monitor loop.
-    StartProgramTicker(parts.Ticker(), window, parts.Desktop(), CConfig());
-    window.StartMonitoring();
     // Once the window is up, a session that hides other programs' windows is said in a box.
     const platform::DesktopCapabilities capabilities = opened.capabilities;
     QTimer::singleShot(0, &window, [&window, capabilities] { WarnAboutSession(capabilities, &window); });
-    window.exec();
+    window.DoModal();
     return 0;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The application object: opens the desktop, loads the settings, builds the program's parts
-// and runs the main window until it closes.
+// The application object: opens the desktop, builds the program's parts with the support
+// module behind the menus, and runs the main window until it closes.
 
 namespace nebulo {
 

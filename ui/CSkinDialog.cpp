@@ -1,8 +1,10 @@
 #include "ui/CSkinDialog.h"
 
+#include <QMenuBar>
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -22,33 +24,101 @@ constexpr int kScreenDpi = 96;
 
 }  // namespace
 
+// The client area's widget: the dialog paints it.
+class CSkinDialog::SkinClient : public QWidget {
+public:
+    explicit SkinClient(CSkinDialog& dialog) : QWidget(&dialog), dialog_(dialog) {
+        // The skin covers the whole client area: nothing to erase first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override { dialog_.PaintClient(event); }
+
+private:
+    CSkinDialog& dialog_;
+};
+
 CSkinDialog::CSkinDialog(QWidget* parent)
-    : QDialog(parent), skin_(QPixmap::fromImage(LoadPicture(pictures::kSkin))) {
-    setFixedSize(kClientWidth, kClientHeight);
-    // The skin covers the whole client area: nothing to erase first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    auto makeButton = [this](int id, const char* text, const pictures::FaceSet& faces, int x, int y) {
-        auto* button = new CBitmapBtn(this);
+    : QDialog(parent), skin_(QPixmap::fromImage(LoadPicture(pictures::kSkin))), client_(new SkinClient(*this)) {
+    SetClientSize(QSize(kClientWidth, kClientHeight));
+    auto makeButton = [this](int id, const char* text, const pictures::FaceSet& faces) {
+        auto* button = new CBitmapBtn(client_);
         button->setText(QString::fromLatin1(text));
-        button->setGeometry(x, y, kButtonWidth, kButtonHeight);
+        button->setGeometry(ButtonPlace(id));
         button->SetFaces(faces);
         button->PreSubclassWindow();
         connect(button, &QPushButton::clicked, this, [this, id] { OnCommand(id); });
         SetControlId(*button, id);
         return button;
     };
-    // Client coordinates of the skin's button shapes. The button windows overlap by three rows,
-    // so the lower row is made last and lies on top: each face takes every click on it.
-    showHint_ = makeButton(IDC_SHOW_HINT, "Show Hint", pictures::kShowHintFaces, 19, 242);
-    autoPlay_ = makeButton(IDC_AUTOPLAY, "AutoPlay", pictures::kAutoPlayFaces, 124, 242);
-    playHint_ = makeButton(IDC_PLAY_HINT, "Play Hint", pictures::kPlayHintFaces, 19, 271);
-    collapse_ = makeButton(IDC_COLLAPSE, "Collapse", pictures::kCollapseFaces, 124, 271);
-    // The ticker strip's place: 71 x 18 pixels, 4 in from the client area's right and bottom edges.
-    auto* tickerPlace = new QWidget(this);
-    tickerPlace->setGeometry(kClientWidth - 75, kClientHeight - 22, 71, 18);
+    // The button windows overlap by three rows, so the lower row is made last and lies on top:
+    // each face takes every click on it.
+    showHint_ = makeButton(IDC_SHOW_HINT, "Show Hint", pictures::kShowHintFaces);
+    autoPlay_ = makeButton(IDC_AUTOPLAY, "AutoPlay", pictures::kAutoPlayFaces);
+    playHint_ = makeButton(IDC_PLAY_HINT, "Play Hint", pictures::kPlayHintFaces);
+    collapse_ = makeButton(IDC_COLLAPSE, "Collapse", pictures::kCollapseFaces);
+    auto* tickerPlace = new QWidget(client_);
+    tickerPlace->setGeometry(TickerPlace(QSize(kClientWidth, kClientHeight)));
     tickerPlace->hide();
     SetControlId(*tickerPlace, IDC_TICKER);
-    ComputeTextRects(kClientWidth, kClientHeight);
+}
+
+bool CSkinDialog::OnInitDialog() {
+    SetExpanded(true);
+    ComputeTextRects(ClientSize().width(), ClientSize().height());
+    autoPlay_->SetFaces(pictures::kAutoPlayFaces);
+    playHint_->SetFaces(pictures::kPlayHintFaces);
+    showHint_->SetFaces(pictures::kShowHintFaces);
+    collapse_->SetFaces(pictures::kCollapseFaces);
+    return true;
+}
+
+QRect CSkinDialog::ButtonPlace(int id) {
+    const QPoint topLeft = id == IDC_SHOW_HINT  ? QPoint(19, 242)
+                           : id == IDC_PLAY_HINT ? QPoint(19, 271)
+                           : id == IDC_AUTOPLAY  ? QPoint(124, 242)
+                                                 : QPoint(124, 271);
+    return QRect(topLeft, QSize(kButtonWidth, kButtonHeight));
+}
+
+QRect CSkinDialog::TickerPlace(QSize client) {
+    return QRect(client.width() - 75, client.height() - 22, 71, 18);
+}
+
+QSize CSkinDialog::ClientSize() const { return client_->size(); }
+
+int CSkinDialog::MenuBarHeight() const { return menuBar_ != nullptr ? menuBar_->sizeHint().height() : 0; }
+
+void CSkinDialog::SetClientSize(QSize size) {
+    setFixedSize(size.width(), MenuBarHeight() + size.height());
+    // A hidden window gets its resize event only when shown; its children are placed now.
+    LayOut(this->size());
+}
+
+void CSkinDialog::LayOut(QSize window) {
+    // The menu bar across the top, the client area below it.
+    const int menuHeight = MenuBarHeight();
+    if (menuBar_ != nullptr) menuBar_->setGeometry(0, 0, window.width(), menuHeight);
+    client_->setGeometry(0, menuHeight, window.width(), std::max(0, window.height() - menuHeight));
+    // The status texts follow the client area; a minimised window may report no height, and
+    // its rectangles stay as they were.
+    if (client_->height() > 0) ComputeTextRects(client_->width(), client_->height());
+}
+
+void CSkinDialog::SetMenuBar(QMenuBar* menu_bar) {
+    const QSize client = ClientSize();
+    menuBar_ = menu_bar;
+    if (menuBar_ != nullptr) {
+        menuBar_->setParent(this);
+        menuBar_->show();
+    }
+    SetClientSize(client);
+}
+
+void CSkinDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    LayOut(event->size());
 }
 
 bool CSkinDialog::SetStatusText(unsigned slot, const std::string& text, bool invalidate) {
@@ -56,7 +126,7 @@ bool CSkinDialog::SetStatusText(unsigned slot, const std::string& text, bool inv
     const bool changed = texts_[slot] != text;
     texts_[slot] = text;
     if (changed && statusObserver_) statusObserver_(slot, text);
-    if (invalidate) update(textRects_[slot]);
+    if (invalidate) client_->update(textRects_[slot]);
     return true;
 }
 
@@ -77,12 +147,12 @@ void CSkinDialog::SetAutoPlayLook(bool running) {
     autoPlay_->SetFaces(running ? pictures::kStopFaces : pictures::kAutoPlayFaces);
     showHint_->setEnabled(!running && expanded_);
     playHint_->setEnabled(!running);
-    update();
+    client_->update();
 }
 
 void CSkinDialog::SetCollapseLook(bool expanded) {
     collapse_->SetFaces(expanded ? pictures::kCollapseFaces : pictures::kExpandFaces);
-    update();
+    client_->update();
 }
 
 CBitmapBtn* CSkinDialog::Control(int id) const {
@@ -97,12 +167,12 @@ CBitmapBtn* CSkinDialog::Control(int id) const {
 
 void CSkinDialog::SetExpanded(bool expanded) {
     expanded_ = expanded;
-    update();
+    client_->update();
 }
 
 void CSkinDialog::SetCollapseHeight(int rows_px) {
     collapseHeight_px_ = rows_px;
-    update();
+    client_->update();
 }
 
 QRect CSkinDialog::StatusRect(unsigned slot, int width, int height) {
@@ -134,19 +204,13 @@ QFont CSkinDialog::CreateTextFont(const char* face, int points, bool bold, bool 
     return font;
 }
 
-void CSkinDialog::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    // A minimised window may report no height; its rectangles stay as they were.
-    if (event->size().height() > 0) ComputeTextRects(event->size().width(), event->size().height());
-}
-
-void CSkinDialog::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
+void CSkinDialog::PaintClient(QPaintEvent* /*event*/) {
+    QPainter painter(client_);
     if (skin_.isNull()) {
-        painter.fillRect(rect(), kPlateColour);
+        painter.fillRect(client_->rect(), kPlateColour);
     } else {
         const int sourceTop = expanded_ ? 0 : collapseHeight_px_;
-        painter.drawPixmap(0, 0, skin_, 0, sourceTop, width(), height());
+        painter.drawPixmap(0, 0, skin_, 0, sourceTop, client_->width(), client_->height());
     }
     if (!textFont_) textFont_ = CreateTextFont("Arial", kTextPoints, false, false);
     painter.setFont(*textFont_);

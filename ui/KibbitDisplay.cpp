@@ -38,6 +38,7 @@ QPoint KibbitDisplay::HintPoint(std::int32_t move) {
 }
 
 void KibbitDisplay::SetState(const GameState& state) {
+    if (state == state_) return;  // every look sets it; only a change is repainted
     state_ = state;
     update();
 }
@@ -52,7 +53,8 @@ void KibbitDisplay::ShowHint(const MoveList& moves) {
 void KibbitDisplay::paintEvent(QPaintEvent* /*event*/) {
     // Qt's backing store buffers the paint: the panel reaches the screen in one piece.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_, kLeft, kTop, width(), height());
+    // The skin under the panel's place on the client area.
+    painter.drawPixmap(0, 0, background_, x(), y(), width(), height());
     // Not located: the sky only, and a pending marker waits for a game.
     if (state_.size() == kNoGameStateLength) return;
 

@@ -16,5 +16,7 @@ bool FindAnchor(ScreenCapture& capture, WindowId window, const Region& region, P
 
 // The dark test and the orange test around an anchor centre p (window coordinates).
 bool VerifyAnchor(ScreenCapture& capture, WindowId window, Point p);
+// The pixels VerifyAnchor reads, relative to the anchor centre.
+Region VerifyAnchorReach();
 
 }  // namespace nebulo::vision

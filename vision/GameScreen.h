@@ -36,7 +36,10 @@ public:
     GameScreen& operator=(const GameScreen&) = delete;
 
     // The main window's id is known only once it exists.
-    void SetOwnWindow(platform::WindowId window) { ownWindow_ = window; }
+    void SetOwnWindow(platform::WindowId window) override { ownWindow_ = window; }
+    // Whether a locked look captures only the part of the window it reads (the default) or
+    // the whole window; both read the same.
+    void SetCaptureOnlyWhatIsRead(bool on) { captureOnlyWhatIsRead_ = on; }
 
     // --- Operations the monitor loop and the statistics call -----------------------------------
     bool Locate() override;
@@ -53,7 +56,7 @@ public:
 
     // --- Locator -------------------------------------------------------------------------------
     // The current game window; kNoWindow when none is known.
-    platform::WindowId GameWindow() const { return gameWindow_; }
+    platform::WindowId GameWindow() const override { return gameWindow_; }
     // Chooses the game window (the remembered one, or the topmost candidate confirmed through
     // the window under the origin); true when one is chosen.
     bool FindGameWindow();
@@ -107,7 +110,14 @@ private:
     void SendResetZoomKeys();
     // The shared digit-strip reader of ReadBet and ReadTokens.
     struct DigitStrip;
+    static const DigitStrip kBetStrip;
+    static const DigitStrip kTokenStrip;
     int ReadDigitStrip(const DigitStrip& strip);
+    // Every pixel the reader reads after a look, relative to the origin that look found.
+    static Region ReaderReach();
+    // The part of the window (window coordinates) a locked look reads: the anchor box around
+    // the last find, and the reader's reach from any origin inside that box.
+    Region LockedLookPart() const;
     void LoseGame();
     // Positions 0 to 3 of the state string: the three ready marks and the bet's first digit.
     void ReadMarksAndBet(GameState& state);
@@ -117,12 +127,15 @@ private:
     void CountUnreadableLook(const GameState& state);
     // The snapshot shows a ready mark or the bet at the current origin.
     bool ReadsAnything();
+    // Locate() once the user is known not to hold the primary button.
+    bool LocateNow();
 
     platform::Desktop& desktop_;
     input::MouseInput& mouse_;
     const ProgramSettings& settings_;
     const MonitorFlags& flags_;
     ScreenCapture capture_;  // owns the window snapshot of the current look
+    bool captureOnlyWhatIsRead_ = true;
     platform::WindowId ownWindow_ = platform::kNoWindow;
 
     // Where the game is.

@@ -4,6 +4,7 @@
 #include "input/MouseInput.h"
 #include "vision/AnchorTests.h"
 #include "vision/GameScreen.h"
+#include "vision/RegionPixels.h"
 #include "vision/WindowFinder.h"
 
 namespace nebulo::vision {
@@ -60,6 +61,14 @@ Region GameScreen::SearchRegion(int phase, platform::Size windowSize) const {
     }
 }
 
+Region GameScreen::LockedLookPart() const {
+    // The locked search finds the new origin inside the box around the last find.
+    const Region box = SearchRegion(kLockedPhase, {});
+    const Region reach = ReaderReach();
+    return Bounding(box, Region{box.left + reach.left, box.top + reach.top, box.right + reach.right,
+                                box.bottom + reach.bottom});
+}
+
 void GameScreen::LoseGame() {
     locateLock_ = false;
     origin_ = {};
@@ -68,7 +77,10 @@ void GameScreen::LoseGame() {
 bool GameScreen::Locate() {
     // While the user holds the primary button nothing is searched or re-checked.
     if (mouse_.IsPrimaryButtonDown(false)) return locateLock_;
+    return LocateNow();
+}
 
+bool GameScreen::LocateNow() {
     if (!FindGameWindow()) {
         LoseGame();
         return false;
@@ -104,7 +116,14 @@ bool GameScreen::Locate() {
     const platform::Size size{rect.width(), rect.height()};
     const Region region = SearchRegion(searchPhase_, size);
 
-    capture_.SnapshotWindow(gameWindow_);
+    if (!info) {
+        capture_.ReleaseSnapshot();  // nothing to look at: the search below finds nothing
+    } else if (locateLock_ && captureOnlyWhatIsRead_) {
+        const Region part = LockedLookPart();
+        capture_.SnapshotWindowAt(rect, &part);
+    } else {
+        capture_.SnapshotWindowAt(rect);
+    }
     popupLeftThird_ = false;
 
     if (FindAnchor(capture_, gameWindow_, region, lastFoundPoint_) &&
@@ -150,8 +169,8 @@ bool GameScreen::FindGameWindow() {
     gameWindow_ = kNoWindow;
     const WindowId desktopWindow = desktop_.desktopWindow();
 
-    if (rememberedGameWindow_ != kNoWindow && rememberedGameWindow_ != desktopWindow &&
-        desktop_.isWindow(rememberedGameWindow_)) {
+    if (rememberedGameWindow_ != kNoWindow && rememberedGameWindow_ != desktopWindow) {
+        // No properties for a handle that is no longer a window.
         const auto info = desktop_.windowInfo(rememberedGameWindow_);
         if (info && info->visible && !info->minimised) {
             gameWindow_ = rememberedGameWindow_;

@@ -1,6 +1,7 @@
 // GameScreen's reader: the state string, the bet, the tokens and the pop-up, all cut from the
 // window snapshot of the last look at fixed offsets from the game-area origin.
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <string>
@@ -8,6 +9,7 @@
 #include "input/MouseInput.h"
 #include "vision/AnchorTests.h"
 #include "vision/GameScreen.h"
+#include "vision/RegionPixels.h"
 
 namespace nebulo::vision {
 
@@ -72,6 +74,29 @@ struct GameScreen::DigitStrip {
     int (*recognise)(const Bitmap&, Color, Color, int) = nullptr;
 };
 
+const GameScreen::DigitStrip GameScreen::kBetStrip{{85, 128, 101, 136}, 0xE3FFFF, 70, 8, 10, 1, &RecognizeSmallDigit};
+const GameScreen::DigitStrip GameScreen::kTokenStrip{{-151, -6, -28, 10}, 0xFFFFFF, 0, 14, 18, 6,
+                                                     &RecognizeLargeDigit};
+
+Region GameScreen::ReaderReach() {
+    // A digit cell starts at most one column before the strip's last and may reach past it.
+    const auto stripReach = [](const DigitStrip& strip) {
+        const Region& r = strip.region;
+        return Region{r.left, r.top, std::max(r.right, r.right + strip.cellWidth - 2),
+                      std::max(r.bottom, r.top + strip.cellHeight - 1)};
+    };
+    // The pop-up anchor may lie anywhere in its region, verified around where it lies.
+    const Region verify = VerifyAnchorReach();
+    const Region popupReach{kPopupRegion.left + std::min(verify.left, 0), kPopupRegion.top + std::min(verify.top, 0),
+                            kPopupRegion.right + std::max(verify.right, 0),
+                            kPopupRegion.bottom + std::max(verify.bottom, 0)};
+    Region reach = Bounding(kSpinReadyRegion, kBetOneReadyRegion);
+    for (const Region& part : {kBetMaxReadyRegion, stripReach(kBetStrip), stripReach(kTokenStrip), popupReach, verify}) {
+        reach = Bounding(reach, part);
+    }
+    return reach;
+}
+
 bool GameScreen::IsLocated() const {
     return gameWindow_ != platform::kNoWindow && origin_.x != 0 && origin_.y != 0;
 }
@@ -86,13 +111,14 @@ void GameScreen::BringGameToFront() {
 }
 
 GameState GameScreen::ReadState() {
-    if (!Locate()) return NoGameState();
+    // While the user holds the button the game is neither searched nor read: the last look stands.
+    const bool held = mouse_.IsPrimaryButtonDown(false);
+    if (!(held ? locateLock_ : LocateNow())) return NoGameState();
     if (!stateRemembered_) {
         stateRemembered_ = true;
         rememberedState_ = NoGameState();
     }
-    // While the user holds the button the game is not read: the last look stands.
-    if (mouse_.IsPrimaryButtonDown(false)) return rememberedState_;
+    if (held) return rememberedState_;
 
     GameState state(kGameStateLength, '.');
     ReadMarksAndBet(state);
@@ -136,15 +162,9 @@ char GameScreen::TestReadyMark(int referenceId, const Region& originRelative) {
                : '.';
 }
 
-int GameScreen::ReadBet() {
-    static const DigitStrip kBetStrip{{85, 128, 101, 136}, 0xE3FFFF, 70, 8, 10, 1, &RecognizeSmallDigit};
-    return ReadDigitStrip(kBetStrip);
-}
+int GameScreen::ReadBet() { return ReadDigitStrip(kBetStrip); }
 
-int GameScreen::ReadTokens() {
-    static const DigitStrip kTokenStrip{{-151, -6, -28, 10}, 0xFFFFFF, 0, 14, 18, 6, &RecognizeLargeDigit};
-    return ReadDigitStrip(kTokenStrip);
-}
+int GameScreen::ReadTokens() { return ReadDigitStrip(kTokenStrip); }
 
 int GameScreen::ReadDigitStrip(const DigitStrip& strip) {
     if (!IsLocated()) return 0;

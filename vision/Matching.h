@@ -7,6 +7,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/Image.h"
+#include "vision/PixelView.h"
 
 namespace nebulo::vision {
 
@@ -42,5 +43,7 @@ bool Binarize(const Bitmap& input, Color key, Color background, int tolerance, B
 // A crop of a bitmap (region in the source's coordinates); pixels outside the source read black.
 // Empty when the source is empty or the region has no pixels.
 Bitmap CropSnapshot(const Bitmap& source, const Region& region);
+// The same from a view; the byte above the colour channels is cleared in the copy.
+Bitmap CropView(const PixelView& source, const Region& region);
 
 }  // namespace nebulo::vision

@@ -33,6 +33,11 @@ Region Intersect(const Region& a, const Region& b) {
             std::min(a.bottom, b.bottom)};
 }
 
+Region Bounding(const Region& a, const Region& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
 Region Grown(const Region& region, int dx, int dy) {
     return {Clamped(static_cast<long long>(region.left) - dx), Clamped(static_cast<long long>(region.top) - dy),
             Clamped(static_cast<long long>(region.right) + dx),

@@ -17,6 +17,8 @@ bool RegionLiesInside(const Region& region, int width, int height);
 bool HasPixels(const Region& region);
 // The pixels two regions share; without pixels (HasPixels false) when they share none.
 Region Intersect(const Region& a, const Region& b);
+// The smallest region holding both (regions with pixels).
+Region Bounding(const Region& a, const Region& b);
 // The region widened by dx columns on both sides and dy rows above and below.
 Region Grown(const Region& region, int dx, int dy);
 // The region's pixel count, 0 for one without pixels.

@@ -38,30 +38,42 @@ Bitmap ScreenCapture::CaptureRegion(WindowId window, const Region& region) {
     Bitmap storage;
     const PixelView view = SnapshotView(region, storage);
     if (!storage.isEmpty()) return storage;
-    Bitmap copy(view.width, view.height);
-    for (int y = 0; y < view.height; ++y) std::copy(view.row(y), view.row(y) + view.width, copy.row(y));
-    return copy;
+    return CropView(view, Region{0, 0, view.width - 1, view.height - 1});
 }
 
 void ScreenCapture::SnapshotWindow(WindowId window) {
-    ReleaseSnapshot();
     const std::optional<platform::WindowInfo> info = desktop_.windowInfo(window);
-    if (!info) return;  // the window vanished: nothing to look at until the next snapshot
+    if (!info) {
+        ReleaseSnapshot();  // the window vanished: nothing to look at until the next snapshot
+        return;
+    }
+    SnapshotWindowAt(info->rect);
+}
+
+void ScreenCapture::SnapshotWindowAt(const platform::Rect& rect, const Region* windowPart) {
+    ReleaseSnapshot();
     snapshotTaken_ = true;
     screen_ = desktop_.screenSize();
-    const platform::Rect& rect = info->rect;
-    const Region onScreen = Intersect(Region{rect.left, rect.top, rect.right, rect.bottom},
-                                      Region{0, 0, screen_.width - 1, screen_.height - 1});
+    Region onScreen = Intersect(Region{rect.left, rect.top, rect.right, rect.bottom},
+                                Region{0, 0, screen_.width - 1, screen_.height - 1});
+    if (windowPart != nullptr) onScreen = Intersect(onScreen, Moved(*windowPart, rect.left, rect.top));
     if (!HasPixels(onScreen)) return;  // wholly off the screen: it all reads black
-    snapshot_ = desktop_.captureScreen(Point{onScreen.left, onScreen.top},
-                                       platform::Size{onScreen.width(), onScreen.height()});
+    snapshot_ = desktop_.captureScreenView(Point{onScreen.left, onScreen.top},
+                                           platform::Size{onScreen.width(), onScreen.height()},
+                                           snapshotStorage_);
     snapshotOrigin_ = Point{onScreen.left - rect.left, onScreen.top - rect.top};
 }
 
 void ScreenCapture::ReleaseSnapshot() {
     snapshotTaken_ = false;
-    snapshot_ = Bitmap{};
+    snapshot_ = PixelView{};
+    snapshotStorage_ = Bitmap{};
     snapshotOrigin_ = Point{};
+}
+
+Bitmap ScreenCapture::Snapshot() const {
+    if (snapshot_.isEmpty()) return {};
+    return CropView(snapshot_, Region{0, 0, snapshot_.width - 1, snapshot_.height - 1});
 }
 
 Region ScreenCapture::SnapshotArea() const {
@@ -73,10 +85,10 @@ Region ScreenCapture::SnapshotArea() const {
 PixelView ScreenCapture::SnapshotView(const Region& region, Bitmap& storage) const {
     const Region inSnapshot = Moved(region, -snapshotOrigin_.x, -snapshotOrigin_.y);
     if (RegionLiesInside(inSnapshot, snapshot_.width, snapshot_.height)) {
-        return SubView(ViewOf(snapshot_), inSnapshot.left, inSnapshot.top, inSnapshot.width(),
+        return SubView(snapshot_, inSnapshot.left, inSnapshot.top, inSnapshot.width(),
                        inSnapshot.height());
     }
-    storage = snapshot_.isEmpty() ? Bitmap(region.width(), region.height(), 0) : CropSnapshot(snapshot_, inSnapshot);
+    storage = snapshot_.isEmpty() ? Bitmap(region.width(), region.height(), 0) : CropView(snapshot_, inSnapshot);
     return ViewOf(storage);
 }
 

@@ -2,7 +2,9 @@
 // Screen capture for the game screen: the one window snapshot of the current look, regions cut
 // from it, and reference bitmaps and colours looked for in a region of it. Only the part of the
 // window that lies on the screen is captured and kept; the rest of a window reads black without
-// being stored, so a huge or off-screen window costs no more than a screenful.
+// being stored, so a huge or off-screen window costs no more than a screenful. The snapshot is
+// a view into the desktop's capture buffer where the desktop offers one (no copy), and it may
+// cover only a part of the window when the caller knows which pixels it will read.
 
 #include "platform/Desktop.h"
 #include "vision/Matching.h"
@@ -30,9 +32,13 @@ public:
     // bottom edges included (so its pixel (0, 0) in window coordinates is the window's corner),
     // as far as the rectangle lies on the screen.
     void SnapshotWindow(WindowId window);
+    // The same for a window whose outer rectangle (screen coordinates) was just read, and,
+    // when given, only for the part of it (window coordinates) that the coming reads need:
+    // pixels outside that part read black until the next snapshot.
+    void SnapshotWindowAt(const platform::Rect& windowRect, const Region* part = nullptr);
     void ReleaseSnapshot();
-    // The captured part of the window, and the window coordinates of its pixel (0, 0).
-    const Bitmap& Snapshot() const { return snapshot_; }
+    // A copy of the captured part of the window, and the window coordinates of its pixel (0, 0).
+    Bitmap Snapshot() const;
     Point SnapshotOrigin() const { return snapshotOrigin_; }
 
     // Reference found in a region (window coordinates); the point becomes the match centre in
@@ -50,7 +56,8 @@ private:
 
     platform::Desktop& desktop_;
     bool snapshotTaken_ = false;  // the window was there at the last snapshot
-    Bitmap snapshot_;
+    PixelView snapshot_;      // into snapshotStorage_ or the desktop's capture buffer
+    Bitmap snapshotStorage_;  // the pixels when the desktop copied them out
     Point snapshotOrigin_;
     platform::Size screen_;  // the screen's size at the last snapshot
 };

@@ -215,6 +215,11 @@ bool SimDesktop::setForegroundWindow(WindowId window) {
     return true;
 }
 
+bool SimDesktop::setKeepAbove(WindowId window, bool above) {
+    keepAboveRequests_.push_back({window, above});
+    return windows_.contains(window);
+}
+
 Image SimDesktop::captureScreen(Point topLeft, Size size) {
     if (size.isEmpty()) return Image();
     Image out(size.width, size.height, 0);

@@ -84,6 +84,9 @@ public:
     // While set, setForegroundWindow requests are counted but do nothing.
     void setRefuseForeground(bool refuse) { refuseForeground_ = refuse; }
     int foregroundRequests() const { return foregroundRequests_; }
+    // Every keep-above request in order, for any window id (the program's own windows are
+    // not simulated): the window and whether it was to be kept above.
+    const std::vector<std::pair<WindowId, bool>>& keepAboveRequests() const { return keepAboveRequests_; }
     // The user moves the pointer (not logged as injected).
     void setPointer(Point screen) { pointer_ = screen; }
     // The user holds or releases a physical button.
@@ -123,6 +126,7 @@ public:
     WindowId desktopWindow() override { return kRootWindow; }
     WindowId foregroundWindow() override { return foreground_; }
     bool setForegroundWindow(WindowId window) override;
+    bool setKeepAbove(WindowId window, bool above) override;
     Size screenSize() override { return screen_; }
     Image captureScreen(Point topLeft, Size size) override;
     Point pointerPosition() override { return pointer_; }
@@ -159,6 +163,7 @@ private:
     WindowId foreground_ = kNoWindow;
     bool refuseForeground_ = false;
     int foregroundRequests_ = 0;
+    std::vector<std::pair<WindowId, bool>> keepAboveRequests_;
     Point pointer_;
     bool buttonsDown_[3] = {false, false, false};
     bool ctrlDown_ = false;

@@ -23,6 +23,11 @@ constexpr std::uint32_t kButtonSettle_ms = 1000;
 // window managers honour without focus-stealing prevention.
 constexpr long kActivationSourcePager = 2;
 
+// _NET_WM_STATE requests: the action, and the source indication of an ordinary application.
+constexpr long kNetWmStateRemove = 0;
+constexpr long kNetWmStateAdd = 1;
+constexpr long kStateSourceApplication = 1;
+
 unsigned int coreButtonOf(MouseButton physical) {
     switch (physical) {
         case MouseButton::Left: return 1;
@@ -103,7 +108,52 @@ void X11Desktop::drainEvents() {
         XEvent event{};
         XNextEvent(display_, &event);
         if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
+        if (!watchingTopLevels_ || event.xany.window != tree_.root()) continue;
+        switch (event.type) {
+            case CreateNotify:
+            case DestroyNotify:
+            case ReparentNotify:
+            case MapNotify:
+            case UnmapNotify: topLevelsChanged_ = true; break;
+            case PropertyNotify:
+                if (event.xproperty.atom == atoms_.netClientListStacking) topLevelsChanged_ = true;
+                break;
+            default: break;
+        }
     }
+}
+
+bool X11Desktop::hasTopLevelWindow(const std::string& className, const std::string& title) {
+    if (!watchingTopLevels_) {
+        // Structure changes of the root's children, and the window manager's client list.
+        XSelectInput(display_, tree_.root(), SubstructureNotifyMask | PropertyChangeMask);
+        watchingTopLevels_ = true;
+        topLevelsChanged_ = true;
+    }
+    drainEvents();
+    if (topLevelsChanged_) refreshTopLevelClasses();
+    for (const auto& [window, windowClass] : topLevelClasses_) {
+        if (windowClass != className) continue;
+        if (tree_.title(window) == title) return true;
+    }
+    return false;
+}
+
+void X11Desktop::refreshTopLevelClasses() {
+    // Cleared first: a change that comes while reading is noted again by its own event.
+    topLevelsChanged_ = false;
+    std::map<Window, std::string> classes;
+    for (const Window window : tree_.topLevelClients()) {
+        if (window == timestampWindow_) continue;
+        const auto known = topLevelClasses_.find(window);
+        // A class is set before a window is shown; one still missing is asked again next time.
+        if (known != topLevelClasses_.end() && !known->second.empty()) {
+            classes.emplace(window, known->second);
+            continue;
+        }
+        classes.emplace(window, tree_.classNames(window).className);
+    }
+    topLevelClasses_ = std::move(classes);
 }
 
 std::vector<WindowId> X11Desktop::topLevelWindows() {
@@ -203,6 +253,25 @@ bool X11Desktop::setForegroundWindow(WindowId window) {
     return !trap.failed();
 }
 
+bool X11Desktop::setKeepAbove(WindowId window, bool above) {
+    const Window client = static_cast<Window>(window);
+    // The window manager owns _NET_WM_STATE of the windows it manages and answers only
+    // requests for them.
+    if (!tree_.windowManagerSupports(atoms_.netWmStateAbove) || !tree_.hasWmState(client)) return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = client;
+    event.xclient.message_type = atoms_.netWmState;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = above ? kNetWmStateAdd : kNetWmStateRemove;
+    event.xclient.data.l[1] = static_cast<long>(atoms_.netWmStateAbove);
+    event.xclient.data.l[2] = 0;
+    event.xclient.data.l[3] = kStateSourceApplication;
+    XErrorTrap trap(display_);
+    XSendEvent(display_, tree_.root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    return !trap.failed();
+}
+
 // --- Screen ----------------------------------------------------------------------------
 
 Size X11Desktop::screenSize() {
@@ -214,6 +283,10 @@ Size X11Desktop::screenSize() {
 
 Image X11Desktop::captureScreen(Point topLeft, Size size) {
     return capture_->capture(topLeft, size);
+}
+
+ImageView X11Desktop::captureScreenView(Point topLeft, Size size, Image& storage) {
+    return capture_->captureView(topLeft, size, storage);
 }
 
 bool X11Desktop::capturesWithSharedMemory() const {

@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,7 @@ public:
     ~X11Desktop() override;
 
     std::vector<WindowId> topLevelWindows() override;
+    bool hasTopLevelWindow(const std::string& className, const std::string& title) override;
     std::optional<WindowInfo> windowInfo(WindowId window) override;
     bool isWindow(WindowId window) override;
     WindowId parentOrOwner(WindowId window) override;
@@ -46,9 +48,11 @@ public:
     WindowId desktopWindow() override;
     WindowId foregroundWindow() override;
     bool setForegroundWindow(WindowId window) override;
+    bool setKeepAbove(WindowId window, bool above) override;
 
     Size screenSize() override;
     Image captureScreen(Point topLeft, Size size) override;
+    ImageView captureScreenView(Point topLeft, Size size, Image& storage) override;
 
     Point pointerPosition() override;
     bool isButtonDown(MouseButton physical) override;
@@ -78,8 +82,11 @@ public:
 private:
     X11Desktop(Display* display, Options options);
     // Reads the events the server sends every client unasked (keyboard and pointer mapping
-    // changes), so that they do not pile up and the keyboard map stays current.
+    // changes), so that they do not pile up and the keyboard map stays current, and notes the
+    // root's news of top-level windows coming and going.
     void drainEvents();
+    // Re-reads the top-level windows and the WM_CLASS of those not known yet.
+    void refreshTopLevelClasses();
     // X server time from a property change on our own window, for activation requests.
     Time serverTime();
     // The logical button that a physical core button (1 left, 2 middle, 3 right) acts as
@@ -98,6 +105,11 @@ private:
     X11WindowTree tree_;
     std::unique_ptr<XScreenCapture> capture_;
     Window timestampWindow_ = None;
+    // The class part of WM_CLASS of every top-level window, kept from the root's events
+    // (structure changes, a new client list) once hasTopLevelWindow was first asked.
+    bool watchingTopLevels_ = false;
+    bool topLevelsChanged_ = true;
+    std::map<Window, std::string> topLevelClasses_;
 };
 
 }  // namespace nebulo::platform::x11

@@ -244,6 +244,17 @@ Rect X11WindowTree::outerRect(Window window, const XWindowAttributes& attributes
     return rect;
 }
 
+X11WindowTree::ClassNames X11WindowTree::classNames(Window window) {
+    ClassNames names;
+    if (auto wmClass = readText(display_, window, XA_WM_CLASS, XA_STRING)) {
+        // Two NUL-terminated strings: instance, then class.
+        const auto firstNul = wmClass->find('\0');
+        names.instance = wmClass->substr(0, firstNul);
+        if (firstNul != std::string::npos) names.className = untilNul(wmClass->substr(firstNul + 1));
+    }
+    return names;
+}
+
 std::optional<WindowInfo> X11WindowTree::info(Window window) {
     if (window == None) return std::nullopt;
     XWindowAttributes attributes{};
@@ -256,12 +267,9 @@ std::optional<WindowInfo> X11WindowTree::info(Window window) {
     WindowInfo info;
     info.id = window;
     info.title = title(window);
-    if (auto wmClass = readText(display_, window, XA_WM_CLASS, XA_STRING)) {
-        // Two NUL-terminated strings: instance, then class.
-        const auto firstNul = wmClass->find('\0');
-        info.instanceName = wmClass->substr(0, firstNul);
-        if (firstNul != std::string::npos) info.className = untilNul(wmClass->substr(firstNul + 1));
-    }
+    ClassNames names = classNames(window);
+    info.instanceName = std::move(names.instance);
+    info.className = std::move(names.className);
     const bool isClient = window == root_ || placementOf(window).client == window;
     info.rect = outerRect(window, attributes, isClient && window != root_);
     info.visible = attributes.map_state == IsViewable;

@@ -46,6 +46,8 @@ public:
     Placement placementOf(Window window);
 
     bool exists(Window window);
+    // Whether a window manager has taken the window on: it carries WM_STATE (normal or iconic).
+    bool hasWmState(Window window);
     // The child of the root that holds the window (the window itself when it is one);
     // None when gone.
     Window rootChildOf(Window window);
@@ -60,11 +62,16 @@ public:
     std::vector<std::pair<Window, std::string>> descendantTitles(Window window);
     // _NET_WM_NAME (UTF-8), else WM_NAME converted to UTF-8; empty when none.
     std::string title(Window window);
+    // The two parts of WM_CLASS; empty when the window has none (or is gone).
+    struct ClassNames {
+        std::string instance;
+        std::string className;
+    };
+    ClassNames classNames(Window window);
 
 private:
     // The check window of the running EWMH window manager; None when none runs.
     Window windowManagerCheckWindow();
-    bool hasWmState(Window window);
     std::optional<std::uint32_t> wmStateValue(Window window);
     // Breadth first below the window for a client (a window with WM_STATE).
     Window findClientBelow(Window window);

@@ -19,6 +19,7 @@ XAtoms XAtoms::intern(Display* display) {
         {"_NET_WM_NAME", &atoms.netWmName},
         {"_NET_WM_STATE", &atoms.netWmState},
         {"_NET_WM_STATE_HIDDEN", &atoms.netWmStateHidden},
+        {"_NET_WM_STATE_ABOVE", &atoms.netWmStateAbove},
         {"_NET_FRAME_EXTENTS", &atoms.netFrameExtents},
         {"_NET_WM_WINDOW_TYPE", &atoms.netWmWindowType},
         {"_NET_WM_WINDOW_TYPE_NORMAL", &atoms.netWmWindowTypeNormal},

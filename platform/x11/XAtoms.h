@@ -18,6 +18,7 @@ struct XAtoms {
     Atom netWmName = None;
     Atom netWmState = None;
     Atom netWmStateHidden = None;
+    Atom netWmStateAbove = None;
     Atom netFrameExtents = None;
     Atom netWmWindowType = None;
     Atom netWmWindowTypeNormal = None;

@@ -108,16 +108,21 @@ XScreenCapture::XScreenCapture(Display* display, Method preferred)
       root_(DefaultRootWindow(display)),
       visual_(DefaultVisual(display, DefaultScreen(display))),
       depth_(DefaultDepth(display, DefaultScreen(display))) {
-    segment_.shmid = -1;
-    segment_.shmaddr = nullptr;
+    for (Segment* segment : {&copySegment_, &viewSegment_}) {
+        segment->info.shmid = -1;
+        segment->info.shmaddr = nullptr;
+    }
     sharedMemoryUsable_ = preferred == Method::SharedMemory && XShmQueryExtension(display_);
 }
 
-XScreenCapture::~XScreenCapture() { releaseSegment(); }
+XScreenCapture::~XScreenCapture() {
+    releaseSegment(copySegment_);
+    releaseSegment(viewSegment_);
+}
 
-bool XScreenCapture::ensureSegment(std::size_t bytes) {
-    if (segmentAttached_ && segmentBytes_ >= bytes) return true;
-    releaseSegment();
+bool XScreenCapture::ensureSegment(Segment& segment, std::size_t bytes) {
+    if (segment.attached && segment.bytes >= bytes) return true;
+    releaseSegment(segment);
     const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
     if (id < 0) return false;
     void* address = shmat(id, nullptr, 0);
@@ -125,37 +130,37 @@ bool XScreenCapture::ensureSegment(std::size_t bytes) {
         shmctl(id, IPC_RMID, nullptr);
         return false;
     }
-    segment_.shmid = id;
-    segment_.shmaddr = static_cast<char*>(address);
-    segment_.readOnly = False;
+    segment.info.shmid = id;
+    segment.info.shmaddr = static_cast<char*>(address);
+    segment.info.readOnly = False;
     XErrorTrap trap(display_);
-    const Bool attached = XShmAttach(display_, &segment_);
+    const Bool attached = XShmAttach(display_, &segment.info);
     const bool failed = trap.failed();  // syncs: the server has attached (or refused) now
     // Marked for removal at once: the segment disappears when both sides detach, even if
     // this process ends abruptly.
     shmctl(id, IPC_RMID, nullptr);
     if (!attached || failed) {
-        shmdt(segment_.shmaddr);
-        segment_.shmaddr = nullptr;
-        segment_.shmid = -1;
+        shmdt(segment.info.shmaddr);
+        segment.info.shmaddr = nullptr;
+        segment.info.shmid = -1;
         return false;
     }
-    segmentAttached_ = true;
-    segmentBytes_ = bytes;
+    segment.attached = true;
+    segment.bytes = bytes;
     return true;
 }
 
-void XScreenCapture::releaseSegment() {
-    if (segmentAttached_) {
+void XScreenCapture::releaseSegment(Segment& segment) {
+    if (segment.attached) {
         XErrorTrap trap(display_);
-        XShmDetach(display_, &segment_);
+        XShmDetach(display_, &segment.info);
         trap.failed();  // the server lets go before the memory does
-        segmentAttached_ = false;
+        segment.attached = false;
     }
-    if (segment_.shmaddr != nullptr) shmdt(segment_.shmaddr);
-    segment_.shmaddr = nullptr;
-    segment_.shmid = -1;
-    segmentBytes_ = 0;
+    if (segment.info.shmaddr != nullptr) shmdt(segment.info.shmaddr);
+    segment.info.shmaddr = nullptr;
+    segment.info.shmid = -1;
+    segment.bytes = 0;
 }
 
 namespace {
@@ -177,17 +182,21 @@ struct SharedXImageDeleter {
 
 }  // namespace
 
-bool XScreenCapture::captureShared(int x, int y, int width, int height, const ImageUser& use) {
+bool XScreenCapture::captureShared(Segment& segment, const OnScreen& rect, const ImageUser& use) {
     std::unique_ptr<XImage, SharedXImageDeleter> image(XShmCreateImage(
-        display_, visual_, static_cast<unsigned>(depth_), ZPixmap, nullptr, &segment_,
-        static_cast<unsigned>(width), static_cast<unsigned>(height)));
+        display_, visual_, static_cast<unsigned>(depth_), ZPixmap, nullptr, &segment.info,
+        static_cast<unsigned>(rect.width), static_cast<unsigned>(rect.height)));
     if (image == nullptr) return false;
     const std::size_t bytes =
-        static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(height);
-    if (!ensureSegment(bytes)) return false;
-    image->data = segment_.shmaddr;
+        static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(rect.height);
+    if (!ensureSegment(segment, bytes)) {
+        // A segment that cannot be made or attached will not work next time either.
+        sharedMemoryUsable_ = false;
+        return false;
+    }
+    image->data = segment.info.shmaddr;
     XErrorTrap trap(display_);
-    if (XShmGetImage(display_, root_, image.get(), x, y, AllPlanes) == 0 ||
+    if (XShmGetImage(display_, root_, image.get(), rect.x, rect.y, AllPlanes) == 0 ||
         trap.failedWithoutSync()) {
         return false;
     }
@@ -195,41 +204,37 @@ bool XScreenCapture::captureShared(int x, int y, int width, int height, const Im
     return true;
 }
 
-bool XScreenCapture::capturePlain(int x, int y, int width, int height, const ImageUser& use) {
+bool XScreenCapture::capturePlain(const OnScreen& rect, const ImageUser& use) {
     XErrorTrap trap(display_);
     std::unique_ptr<XImage, XImageDeleter> image(
-        XGetImage(display_, root_, x, y, static_cast<unsigned>(width),
-                  static_cast<unsigned>(height), AllPlanes, ZPixmap));
+        XGetImage(display_, root_, rect.x, rect.y, static_cast<unsigned>(rect.width),
+                  static_cast<unsigned>(rect.height), AllPlanes, ZPixmap));
     if (image == nullptr || trap.failedWithoutSync()) return false;
     use(*image);
     return true;
 }
 
-Image XScreenCapture::capture(Point topLeft, Size size) {
-    if (size.isEmpty()) return Image();
-
-    // The part of the rectangle that lies on the screen (root coordinates).
+XScreenCapture::OnScreen XScreenCapture::onScreenPart(Point topLeft, Size size) {
     XWindowAttributes rootAttributes{};
     {
         XErrorTrap trap(display_);
-        if (XGetWindowAttributes(display_, root_, &rootAttributes) == 0) {
-            return Image(size.width, size.height, 0);
-        }
+        if (XGetWindowAttributes(display_, root_, &rootAttributes) == 0) return {};
     }
     const long left = std::max<long>(topLeft.x, 0);
     const long top = std::max<long>(topLeft.y, 0);
     const long right = std::min<long>(static_cast<long>(topLeft.x) + size.width, rootAttributes.width);
     const long bottom =
         std::min<long>(static_cast<long>(topLeft.y) + size.height, rootAttributes.height);
-    if (right <= left || bottom <= top) return Image(size.width, size.height, 0);
+    if (right <= left || bottom <= top) return {};
+    return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+            static_cast<int>(bottom - top)};
+}
 
-    const int x = static_cast<int>(left);
-    const int y = static_cast<int>(top);
-    const int width = static_cast<int>(right - left);
-    const int height = static_cast<int>(bottom - top);
-    const int destX = static_cast<int>(left - topLeft.x);
-    const int destY = static_cast<int>(top - topLeft.y);
-    const bool wholeOnScreen = width == size.width && height == size.height;
+Image XScreenCapture::capture(Point topLeft, Size size) {
+    if (size.isEmpty()) return Image();
+    const OnScreen rect = onScreenPart(topLeft, size);
+    if (rect.isEmpty()) return Image(size.width, size.height, 0);
+    const bool wholeOnScreen = rect.width == size.width && rect.height == size.height;
 
     Image out;
     const ImageUser use = [&](const XImage& image) {
@@ -237,16 +242,40 @@ Image XScreenCapture::capture(Point topLeft, Size size) {
             out = imageFromXImage(image);
         } else {
             out = Image(size.width, size.height, 0);  // black where the screen ends
-            convertXImage(image, out, destX, destY);
+            convertXImage(image, out, rect.x - topLeft.x, rect.y - topLeft.y);
         }
     };
-    if (sharedMemoryUsable_) {
-        if (captureShared(x, y, width, height, use)) return out;
-        // A segment that cannot be made or attached will not work next time either.
-        if (!segmentAttached_) sharedMemoryUsable_ = false;
-    }
-    if (!capturePlain(x, y, width, height, use)) return Image(size.width, size.height, 0);
+    if (sharedMemoryUsable_ && captureShared(copySegment_, rect, use)) return out;
+    if (!capturePlain(rect, use)) return Image(size.width, size.height, 0);
     return out;
+}
+
+ImageView XScreenCapture::captureView(Point topLeft, Size size, Image& storage) {
+    storage = Image();
+    if (size.isEmpty()) return {};
+    // Checked against the screen size the connection knows, without a round trip: should the
+    // screen have shrunk since, the server refuses the request and the checked capture follows.
+    const int screen = DefaultScreen(display_);
+    const bool onScreen = topLeft.x >= 0 && topLeft.y >= 0 &&
+                          static_cast<long>(topLeft.x) + size.width <= DisplayWidth(display_, screen) &&
+                          static_cast<long>(topLeft.y) + size.height <= DisplayHeight(display_, screen);
+    if (sharedMemoryUsable_ && onScreen) {
+        ImageView view;
+        bool viewable = false;
+        const ImageUser use = [&](const XImage& image) {
+            viewable = isHostOrder32BitRgb(image);
+            if (viewable) {
+                view = ImageView{rowOf(image, 0), image.width, image.height, image.bytes_per_line / 4};
+            } else {
+                storage = imageFromXImage(image);
+            }
+        };
+        if (captureShared(viewSegment_, OnScreen{topLeft.x, topLeft.y, size.width, size.height}, use)) {
+            return viewable ? view : ViewOf(storage);
+        }
+    }
+    storage = capture(topLeft, size);
+    return ViewOf(storage);
 }
 
 }  // namespace nebulo::platform::x11

@@ -1,6 +1,8 @@
 // nebulo-art: draws every picture of the program into a folder, as PNG files named by their
 // resource number (the program icon also by size: 128-32.png). The build runs it and embeds
 // the files; nothing here reads the screen or the network.
+// nebulo-art --hicolor FOLDER NAME draws the program icon for the desktop's icon theme:
+// FOLDER/<size>x<size>/apps/NAME.png at the sizes desktops ask for.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -22,12 +24,27 @@ bool Save(const QDir& folder, const QString& name, const QImage& image) {
     return true;
 }
 
+// The sizes of the icon theme's application icons that desktops and software centres use.
+constexpr int kThemeIconSizes_px[] = {16, 24, 32, 48, 64, 128, 256};
+
+int DrawThemeIcons(const QDir& theme, const QString& name) {
+    bool ok = true;
+    for (int size : kThemeIconSizes_px) {
+        const QString sub = QStringLiteral("%1x%1/apps").arg(size);
+        ok &= theme.mkpath(sub) && Save(QDir(theme.filePath(sub)), name, nebulo::art::DrawProgramIcon(size));
+    }
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--hicolor") {
+        return DrawThemeIcons(QDir(QString::fromLocal8Bit(argv[2])), QString::fromLocal8Bit(argv[3]));
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: nebulo-art OUTPUT-FOLDER\n");
+        std::fprintf(stderr, "usage: nebulo-art OUTPUT-FOLDER | --hicolor FOLDER NAME\n");
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));

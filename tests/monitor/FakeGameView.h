@@ -28,6 +28,7 @@ public:
     bool foreground = true;
     bool popupLeftThird = false;
     bool unreadable = false;
+    platform::WindowId gameWindow = platform::kNoWindow;
     std::deque<GameState> states{NoGameState()};
     std::deque<int> tokens{0};
     // Runs inside PlayMoves, after the call is recorded.
@@ -38,6 +39,7 @@ public:
     int readCalls = 0;
     int bringToFrontCalls = 0;
     std::vector<PlayCall> playCalls;
+    platform::WindowId ownWindow = platform::kNoWindow;
 
     bool Locate() override {
         ++locateCalls;
@@ -64,6 +66,8 @@ public:
         if (onPlay) onPlay(moves);
         return true;
     }
+    platform::WindowId GameWindow() const override { return gameWindow; }
+    void SetOwnWindow(platform::WindowId window) override { ownWindow = window; }
 
 private:
     template <typename T>

@@ -110,6 +110,29 @@ TEST_F(X11DesktopCaptureTest, ReadsBlackOffTheScreen) {
     }
 }
 
+TEST_F(X11DesktopCaptureTest, ViewsShowTheSamePixelsAsCopies) {
+    // Views on the screen point into the shared segment; those reaching off it, and all of the
+    // plain desktop's, are copies. A copying capture taken after the view leaves it alone.
+    const std::pair<Point, Size> rectangles[] = {
+        {{50, 40}, {200, 150}}, {{0, 0}, {1920, 1080}}, {{1700, 900}, {220, 180}}, {{-20, -10}, {100, 50}}};
+    for (X11Desktop* desktop : bothDesktops()) {
+        SCOPED_TRACE(desktop->capturesWithSharedMemory() ? "shared memory" : "plain");
+        for (const auto& [topLeft, size] : rectangles) {
+            Image storage;
+            const platform::ImageView view = desktop->captureScreenView(topLeft, size, storage);
+            const Image copy = desktop->captureScreen(topLeft, size);
+            ASSERT_EQ(view.width, size.width);
+            ASSERT_EQ(view.height, size.height);
+            int wrong = 0;
+            for (int y = 0; y < view.height; ++y) {
+                for (int x = 0; x < view.width; ++x) wrong += (view.row(y)[x] & 0xFFFFFFu) != copy.at(x, y) ? 1 : 0;
+            }
+            EXPECT_EQ(wrong, 0) << topLeft.x << "," << topLeft.y;
+            EXPECT_EQ(countWrongPixels(copy, topLeft), 0) << topLeft.x << "," << topLeft.y;
+        }
+    }
+}
+
 TEST_F(X11DesktopCaptureTest, SeesAWindowThatWasPaintedAnew) {
     // Consecutive captures of different sizes reuse (and grow) the shared segment; each one
     // shows the screen as it is now.

@@ -85,6 +85,20 @@ TYPED_TEST(X11DesktopWindowsTest, ReadsTitlesInEitherEncoding) {
     EXPECT_EQ(info->title, "");
 }
 
+TYPED_TEST(X11DesktopWindowsTest, FindsAWindowByClassAndTitleAsWindowsComeAndGo) {
+    platform::Desktop& desktop = *this->desktop_;
+    const auto reportOpen = [&] { return desktop.hasTopLevelWindow("libBRDlg", "Send Bug Report"); };
+    EXPECT_FALSE(reportOpen());  // asked before any such window: the desktop starts watching
+    this->showWindow({.title = "Send Bug Report", .className = "OtherClass", .rect = {10, 10, 300, 200}});
+    this->showWindow({.title = "Another title", .className = "libBRDlg", .rect = {20, 20, 300, 200}});
+    auto& report = this->showWindow({.title = "Send Bug Report", .className = "libBRDlg", .rect = {30, 30, 400, 300}});
+    EXPECT_TRUE(waitFor(reportOpen)) << "the window that was opened is not found";
+    report.destroy();
+    EXPECT_TRUE(waitFor([&] { return !reportOpen(); })) << "the window that was closed is still found";
+    this->showWindow({.title = "Send Bug Report", .className = "libBRDlg", .rect = {40, 40, 400, 300}});
+    EXPECT_TRUE(waitFor(reportOpen)) << "the window opened again is not found";
+}
+
 TYPED_TEST(X11DesktopWindowsTest, TellsWindowKindsApart) {
     auto& normal = this->showWindow({.title = "Normal", .windowType = "_NET_WM_WINDOW_TYPE_NORMAL"});
     auto& dialog = this->showWindow({.title = "Dialog", .windowType = "_NET_WM_WINDOW_TYPE_DIALOG"});

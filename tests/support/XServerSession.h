@@ -50,6 +50,9 @@ public:
     // the new one manages the screen (the reason goes to *error otherwise).
     bool restartWindowManager(std::string* error = nullptr);
 
+    // The X server's process id (for benchmarks that count the server's CPU time); -1 once stopped.
+    pid_t serverPid() const { return server_ ? server_->pid() : -1; }
+
     // Ends the X server now (for tests of a lost connection); the destructor then has less to do.
     void stopServer();
 

@@ -140,7 +140,8 @@ TEST_F(SkinX11Test, TheRealWindowShowsTheSkinAndAnswersThePointer) {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(RunEventsUntil([&] { return window.isActiveWindow(); }, 20s));
-    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+    // The skin's pixels are the client area's, below the menu bar.
+    const QPoint origin = window.ClientArea().mapToGlobal(QPoint(0, 0));
 
     // Nothing is drawn over the skin but the four faces.
     QImage expected = LoadPicture(kSkin).convertToFormat(QImage::Format_RGB32);

@@ -1,0 +1,130 @@
+// One locked look as a monitor tick takes it (ReadState, then ReadTokens), capture included, on
+// a private 1920 x 1080 Xvfb showing the drawn game in a screen-sized window: capturing only the
+// part the look reads beside capturing the whole window, and the floor of one memcpy of a
+// screenful. CPU time counts this process and the X server (its copy into the shared segment).
+
+#include <X11/Xlib.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ProcessCpu.h"
+#include "VisionScenes.h"
+#include "monitor/GameParts.h"
+#include "platform/x11/X11Desktop.h"
+#include "tests/support/TestWindows.h"
+#include "tests/support/XServerSession.h"
+
+namespace nebulo::bench {
+namespace {
+
+constexpr platform::Size kScreen{1920, 1080};
+constexpr platform::Point kOrigin{1400, 700};  // window coordinates
+
+struct Scene {
+    std::unique_ptr<testing::XServerSession> session;
+    std::unique_ptr<testing::TestClient> client;
+    std::unique_ptr<testing::TestWindow> window;
+    std::unique_ptr<platform::x11::X11Desktop> desktop;
+};
+Scene* g_scene = nullptr;
+
+// Locks a game screen onto the drawn game and times its looks: wall and CPU (this thread and
+// the X server) per look, as counters beside the benchmark's own columns.
+void TimeLockedLooks(benchmark::State& state, bool wholeWindow) {
+    GameParts parts{*g_scene->desktop, ProgramSettings{}, 7};
+    vision::GameScreen& screen = parts.Game();
+    screen.SetCaptureOnlyWhatIsRead(!wholeWindow);
+    for (int look = 0; look < 12 && !screen.IsLocked(); ++look) screen.Locate();
+    if (!screen.IsLocked() || screen.Origin() != kOrigin || screen.ReadState() != "X.X3X" ||
+        screen.ReadTokens() != 1205) {
+        std::fprintf(stderr, "locked %d origin %d,%d state %s tokens %d\n", screen.IsLocked(), screen.Origin().x,
+                     screen.Origin().y, screen.ReadState().c_str(), screen.ReadTokens());
+        state.SkipWithError("the drawn game does not read as drawn");
+        return;
+    }
+    const pid_t server = g_scene->session->serverPid();
+    const double serverBefore_ms = ProcessCpu_ms(server);
+    const double clientBefore_ms = ThreadCpu_ms();
+    Display* display = g_scene->desktop->display();
+    const unsigned long requestsBefore = NextRequest(display);
+    for (auto _ : state) {
+        GameState look = screen.ReadState();
+        int tokens = screen.ReadTokens();
+        benchmark::DoNotOptimize(look);
+        benchmark::DoNotOptimize(tokens);
+    }
+    const double looks = static_cast<double>(state.iterations());
+    const double client_ms = (ThreadCpu_ms() - clientBefore_ms) / looks;
+    const double server_ms = (ProcessCpu_ms(server) - serverBefore_ms) / looks;
+    state.counters["x_requests"] = static_cast<double>(NextRequest(display) - requestsBefore) / looks;
+    state.counters["client_cpu_ms"] = client_ms;
+    state.counters["server_cpu_ms"] = server_ms;
+    state.counters["cpu_ms"] = client_ms + server_ms;
+    state.counters["snapshot_px"] = static_cast<double>(screen.Capture().Snapshot().width) *
+                                    static_cast<double>(screen.Capture().Snapshot().height);
+}
+
+void BM_LockedLookPartX11(benchmark::State& state) { TimeLockedLooks(state, false); }
+void BM_LockedLookWholeWindowX11(benchmark::State& state) { TimeLockedLooks(state, true); }
+
+// The floor: one copy of a screenful of pixels into memory that is already there.
+void BM_MemcpyScreenBytes(benchmark::State& state) {
+    const std::size_t count = static_cast<std::size_t>(kScreen.width) * static_cast<std::size_t>(kScreen.height);
+    const std::vector<std::uint32_t> source(count, 0x00123456u);
+    std::vector<std::uint32_t> target(count, 0);
+    for (auto _ : state) {
+        std::memcpy(target.data(), source.data(), count * 4);
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+}  // namespace
+}  // namespace nebulo::bench
+
+int main(int argc, char** argv) {
+    using namespace nebulo;
+    benchmark::Initialize(&argc, argv);
+    std::string error;
+    bench::Scene scene;
+    testing::XServerSession::Options options;
+    options.width_px = bench::kScreen.width;
+    options.height_px = bench::kScreen.height;
+    scene.session = testing::XServerSession::start(options, &error);
+    if (scene.session) scene.client = testing::TestClient::connect(scene.session->displayName(), &error);
+    if (!scene.client) {
+        std::printf("locked look benchmark skipped: no X server could be started (%s)\n", error.c_str());
+        return 0;
+    }
+    platform::Image page = bench::ScreenshotLike(bench::kScreen.width, bench::kScreen.height, 11);
+    bench::DrawGame(page, bench::kOrigin);
+    scene.window = std::make_unique<testing::TestWindow>(
+        *scene.client, testing::TestWindowOptions{.title = "Zembra - Pogo",
+                                                  .className = "Chrome_WidgetWin_1",
+                                                  .rect = {0, 0, bench::kScreen.width, bench::kScreen.height},
+                                                  .pattern = [&page](int x, int y) { return page.at(x, y); }});
+    if (!scene.client->waitUntil([&] { return scene.window->isExposed(); })) {
+        std::printf("locked look benchmark skipped: the game window was never shown\n");
+        return 0;
+    }
+    platform::x11::X11Desktop::Options desktopOptions;
+    desktopOptions.displayName = scene.session->displayName();
+    scene.desktop = platform::x11::X11Desktop::open(desktopOptions, &error);
+    if (!scene.desktop) {
+        std::printf("locked look benchmark skipped: %s\n", error.c_str());
+        return 0;
+    }
+    bench::g_scene = &scene;
+    benchmark::RegisterBenchmark("BM_MemcpyScreenBytes", bench::BM_MemcpyScreenBytes)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_LockedLookPartX11", bench::BM_LockedLookPartX11)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_LockedLookWholeWindowX11", bench::BM_LockedLookWholeWindowX11)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
