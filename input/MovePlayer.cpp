@@ -2,6 +2,7 @@
 // gives way when the user takes the mouse, autoplay is switched off or the game leaves the front.
 
 #include "vision/GameScreen.h"
+#include "vision/WindowFinder.h"
 
 #include <algorithm>
 
@@ -26,6 +27,11 @@ bool IsClickableMove(std::int32_t code) {
 
 }  // namespace
 
+bool GameScreen::IsGameAt(platform::Point windowPoint) {
+    const platform::Point screen = WindowPointToScreen(desktop_, gameWindow_, windowPoint);
+    return TopLevelAncestor(desktop_, desktop_.windowAtPoint(screen)) == gameWindow_;
+}
+
 bool GameScreen::PlayMoves(const MoveList& moves) {
     if (!IsLocated() || mouse_.IsPrimaryButtonDown(false)) return true;
 
@@ -36,10 +42,11 @@ bool GameScreen::PlayMoves(const MoveList& moves) {
         if (!flags_.hintPlay && !IsGameForeground()) break;
 
         // A window that vanished refuses the click without any event; the list goes on.
-        // A code that names no click point (the engine makes none) is not clicked.
+        // A code that names no click point (the engine makes none) is not clicked, nor a point
+        // that another window covers on the screen (one that did not take the focus).
         if (IsClickableMove(moves[i])) {
             const platform::Point point = ClickPoint(moves[i]);
-            mouse_.ClickAt(gameWindow_, point.x, point.y, input::ButtonLeft, true, 0, 0);
+            if (IsGameAt(point)) mouse_.ClickAt(gameWindow_, point.x, point.y, input::ButtonLeft, true, 0, 0);
         }
 
         if (i + 1 < moves.size()) {

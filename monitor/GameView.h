@@ -28,6 +28,9 @@ public:
     virtual GameState ReadState() = 0;
     // Token count shown by the game, 0 when none can be read.
     virtual int ReadTokens() = 0;
+    // The game area has been found but read as nothing at several looks in a row (a zoomed
+    // page, say); such a game is not located again until it reads.
+    virtual bool IsGameUnreadable() const = 0;
     // The last search found the game through an anchor in the left third of the window.
     virtual bool IsPopupLeftThird() const = 0;
     // Clicks the moves; always true.

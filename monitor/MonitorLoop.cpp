@@ -107,8 +107,10 @@ void CBaseTemplateDlg::MonitorStep() {
 void CBaseTemplateDlg::AutoPlayTick() {
     timers_.KillTimer(TIMER_AUTOPLAY);
     if (playIdle_ && lookIdle_) PlayStep();
-    // Switch off only what is on: a play step may already have stopped autoplay.
-    if (!game_.HasGameWindow() && autoPlayOn_) OnAutoPlay();
+    // Switch off only what is on: a play step may already have stopped autoplay. A game that
+    // cannot be read is given up like a game window that is gone, so it is not clicked blindly
+    // and the monitor's status line tells the user that the game area is being searched.
+    if ((!game_.HasGameWindow() || game_.IsGameUnreadable()) && autoPlayOn_) OnAutoPlay();
     HoldWatch();
     if (autoPlayOn_) {
         timers_.SetTimer(TIMER_AUTOPLAY,
@@ -246,7 +248,13 @@ void CBaseTemplateDlg::ClockTick() {
 
 void CBaseTemplateDlg::KeepInFrontTick() {
     timers_.KillTimer(TIMER_FOREGROUND);
-    if (game_.IsGameForeground() || mouse_.IsPrimaryButtonDown()) {
+    if (game_.IsGameForeground()) {
+        // Back in front, by Nebulo or by the user: the next time the game leaves the front the
+        // user gets the whole grace again (a grace left over would pull a game the user has
+        // just minimised or left back to the front at once).
+        keepInFrontGrace_ = false;
+        timers_.SetTimer(TIMER_FOREGROUND, kKeepInFront_ms);
+    } else if (mouse_.IsPrimaryButtonDown()) {
         timers_.SetTimer(TIMER_FOREGROUND, kKeepInFront_ms);
     } else if (!keepInFrontGrace_) {
         keepInFrontGrace_ = true;

@@ -46,6 +46,8 @@ var Practice = window.Practice || (window.Practice = {});
 
   var origin = { x: 0, y: 0 };
   var lastStrayClick = null;  // page point of the last click on no part of the machine
+  var lastStrayPress = null;  // page point where the button went down for that click
+  var lastPress = null;       // page point of the last primary-button press
   var painted = false;
   var spinTimer = null;
   var animationRequested = false;
@@ -67,8 +69,10 @@ var Practice = window.Practice || (window.Practice = {});
       ' pd=' + machine.popupsDismissed + ' k0=' + c.spin + ' k1=' + c.betOne + ' k2=' + c.betMax +
       ' k4=' + c.popup + ' kd=' + c.display + ' ke=' + c.elsewhere + ' ig=' + machine.ignored +
       ' m=' + (options.markerMode === 'fallback' ? 'f' : 'a') + ' o=' + origin.x + ',' + origin.y +
+      ' z=' + Math.round(window.devicePixelRatio * 100) +
       (options.id ? ' id=' + options.id : '') +
-      (lastStrayClick ? ' kep=' + lastStrayClick.x + ',' + lastStrayClick.y : '');
+      (lastStrayClick ? ' kep=' + lastStrayClick.x + ',' + lastStrayClick.y : '') +
+      (lastStrayPress ? ' kepp=' + lastStrayPress.x + ',' + lastStrayPress.y : '');
   }
 
   function render() {
@@ -121,10 +125,19 @@ var Practice = window.Practice || (window.Practice = {});
     return 'elsewhere';
   }
 
+  function pagePoint(event) { return { x: Math.round(event.pageX), y: Math.round(event.pageY) }; }
+
+  document.addEventListener('mousedown', function (event) {
+    if (event.button === 0) lastPress = pagePoint(event);
+  });
+
   document.addEventListener('click', function (event) {
     if (event.button !== 0) return;
     var place = placeAt(event.pageX, event.pageY);
-    if (place === 'elsewhere') lastStrayClick = { x: Math.round(event.pageX), y: Math.round(event.pageY) };
+    if (place === 'elsewhere') {
+      lastStrayClick = pagePoint(event);
+      lastStrayPress = lastPress;
+    }
     if (machine.click(place, performance.now())) changed();
   });
 

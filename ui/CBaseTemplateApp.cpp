@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cstdio>
 #include <ctime>
 
 #include "platform/x11/X11DesktopFactory.h"
@@ -29,6 +30,14 @@ int CBaseTemplateApp::InitInstance() {
     ProgramParts parts(std::move(opened.desktop), ProgramSettings{}, static_cast<std::uint32_t>(std::time(nullptr)));
     CBaseTemplateDlg& window = parts.MainWindow();
     window.SetSupport(support::Calls());
+    // --status-log: every change of a status text goes to standard output as "<slot> <text>",
+    // so that a long run can be followed (and compared with the game) from outside.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--status-log"))) {
+        window.SetStatusObserver([](unsigned slot, const std::string& text) {
+            std::printf("%u %s\n", slot, text.c_str());
+            std::fflush(stdout);
+        });
+    }
     // Once the window is up, a session that hides other programs' windows is said in a box.
     const platform::DesktopCapabilities capabilities = opened.capabilities;
     QTimer::singleShot(0, &window, [&window, capabilities] { WarnAboutSession(capabilities, &window); });

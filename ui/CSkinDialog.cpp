@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "res/PictureIds.h"
 #include "ui/Pictures.h"
@@ -122,13 +123,19 @@ void CSkinDialog::resizeEvent(QResizeEvent* event) {
 
 bool CSkinDialog::SetStatusText(unsigned slot, const std::string& text, bool invalidate) {
     if (slot >= kStatusSlots) return false;
+    const bool changed = texts_[slot] != text;
     texts_[slot] = text;
+    if (changed && statusObserver_) statusObserver_(slot, text);
     if (invalidate) client_->update(textRects_[slot]);
     return true;
 }
 
 bool CSkinDialog::SetStatusText(unsigned slot, const char* text, bool invalidate) {
     return SetStatusText(slot, std::string(text != nullptr ? text : ""), invalidate);
+}
+
+void CSkinDialog::SetStatusObserver(std::function<void(unsigned, const std::string&)> observer) {
+    statusObserver_ = std::move(observer);
 }
 
 const std::string& CSkinDialog::StatusText(unsigned slot) const {

@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -64,6 +65,8 @@ public:
     bool SetStatusText(unsigned slot, const std::string& text, bool invalidate);
     bool SetStatusText(unsigned slot, const char* text, bool invalidate);
     const std::string& StatusText(unsigned slot) const;
+    // Called with the slot and the new text whenever a status text changes (one observer).
+    void SetStatusObserver(std::function<void(unsigned slot, const std::string& text)> observer);
     // Running: the AutoPlay button shows STOP and both hint buttons are disabled. Not running:
     // the AUTOPLAY faces come back, Play Hint is enabled, Show Hint when the window is expanded.
     virtual void SetAutoPlayLook(bool running);
@@ -103,6 +106,7 @@ private:
     void LayOut(QSize window);
 
     std::array<std::string, kStatusSlots> texts_{};
+    std::function<void(unsigned, const std::string&)> statusObserver_;
     std::array<QRect, kStatusSlots> textRects_{};
     std::optional<QFont> textFont_;
     QPixmap skin_;

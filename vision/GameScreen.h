@@ -51,6 +51,7 @@ public:
     GameState ReadState() override;
     int ReadTokens() override;
     bool IsPopupLeftThird() const override { return popupLeftThird_; }
+    bool IsGameUnreadable() const override { return unreadableLooks_ >= kUnreadableLooks; }
     bool PlayMoves(const MoveList& moves) override;
 
     // --- Locator -------------------------------------------------------------------------------
@@ -61,6 +62,8 @@ public:
     bool FindGameWindow();
     // Writes click points 0, 1, 2 and 4 from the origin; point 3 is left alone.
     void UpdateClickPoints();
+    // The game window is what the screen shows at a point of it (window coordinates).
+    bool IsGameAt(platform::Point windowPoint);
 
     // --- Reader --------------------------------------------------------------------------------
     // The bet shown (0 when not located or unreadable).
@@ -97,6 +100,10 @@ public:
     ScreenCapture& Capture() { return capture_; }
     platform::WindowId OwnWindow() const { return ownWindow_; }
 
+    // Looks in a row that found the game in front but read neither a ready mark nor the bet,
+    // after which the game counts as unreadable.
+    static constexpr int kUnreadableLooks = 4;
+
 private:
     // The reset-zoom keys, once per new game window that has been in front for 3 s.
     void ResetZoomWhenDue();
@@ -112,6 +119,14 @@ private:
     // the last find, and the reader's reach from any origin inside that box.
     Region LockedLookPart() const;
     void LoseGame();
+    // Positions 0 to 3 of the state string: the three ready marks and the bet's first digit.
+    void ReadMarksAndBet(GameState& state);
+    // Neither a ready mark nor a bet digit in positions 0 to 3.
+    static bool ReadsNothing(const GameState& state);
+    // Counts a look that read nothing, or ends the count on one that read something.
+    void CountUnreadableLook(const GameState& state);
+    // The snapshot shows a ready mark or the bet at the current origin.
+    bool ReadsAnything();
     // Locate() once the user is known not to hold the primary button.
     bool LocateNow();
 
@@ -140,6 +155,7 @@ private:
     bool zoomResetPending_ = false;
     bool popupLeftThird_ = false;
     bool foundThroughAnchor_ = false;
+    int unreadableLooks_ = 0;
 
     // The reader's string of the last full look; the no-game string until the first one.
     bool stateRemembered_ = false;

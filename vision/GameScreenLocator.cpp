@@ -105,6 +105,7 @@ bool GameScreen::LocateNow() {
         locateLock_ = false;
         zoomResetPending_ = true;
         zoomClockTick_ = now;
+        unreadableLooks_ = 0;
     }
     ResetZoomWhenDue();
     previousWindow_ = gameWindow_;
@@ -138,6 +139,12 @@ bool GameScreen::LocateNow() {
 
     origin_ = lastFoundPoint_;
     UpdateClickPoints();
+    // A game that has read as nothing for several looks is not taken again until it reads:
+    // so it is not clicked, and the monitor says the game area is being searched.
+    if (IsGameUnreadable() && !ReadsAnything()) {
+        LoseGame();
+        return false;
+    }
     locateLock_ = true;
     return true;
 }

@@ -121,13 +121,38 @@ GameState GameScreen::ReadState() {
     if (held) return rememberedState_;
 
     GameState state(kGameStateLength, '.');
+    ReadMarksAndBet(state);
+    state[4] = DetectPopup();
+    CountUnreadableLook(state);
+    rememberedState_ = state;
+    return rememberedState_;
+}
+
+void GameScreen::ReadMarksAndBet(GameState& state) {
     state[0] = TestReadyMark(kSpinReadyId, kSpinReadyRegion);
     state[1] = TestReadyMark(kBetOneReadyId, kBetOneReadyRegion);
     state[2] = TestReadyMark(kBetMaxReadyId, kBetMaxReadyRegion);
     state[3] = std::to_string(ReadBet()).front();
-    state[4] = DetectPopup();
-    rememberedState_ = state;
-    return rememberedState_;
+}
+
+bool GameScreen::ReadsNothing(const GameState& state) {
+    return state[0] != 'X' && state[1] != 'X' && state[2] != 'X' && state[3] == '0';
+}
+
+void GameScreen::CountUnreadableLook(const GameState& state) {
+    if (!ReadsNothing(state)) {
+        unreadableLooks_ = 0;
+    } else if (!zoomResetPending_ && unreadableLooks_ < kUnreadableLooks && IsGameForeground()) {
+        // Only a game in front counts: a window over it is no reason to give the game up, and a
+        // new window's zoom is about to be reset.
+        ++unreadableLooks_;
+    }
+}
+
+bool GameScreen::ReadsAnything() {
+    GameState state(kGameStateLength, '.');
+    ReadMarksAndBet(state);
+    return !ReadsNothing(state);
 }
 
 char GameScreen::TestReadyMark(int referenceId, const Region& originRelative) {

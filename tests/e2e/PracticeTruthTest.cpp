@@ -7,7 +7,7 @@ namespace nebulo::testing {
 namespace {
 
 constexpr const char* kFields =
-    "zembra-practice st=popup s=3 t=1205 b=5 w=20 pu=2 pd=1 k0=4 k1=6 k2=1 k4=1 kd=3 ke=0 ig=7 m=f o=536,-12";
+    "zembra-practice st=popup s=3 t=1205 b=5 w=20 pu=2 pd=1 k0=4 k1=6 k2=1 k4=1 kd=3 ke=0 ig=7 m=f o=536,-12 z=110";
 
 TEST(PracticeTruthTest, ReadsEveryFieldWhateverTheBrowserAppends) {
     for (const std::string suffix : {"", " - Chromium", " \xE2\x80\x94 Mozilla Firefox", " id=page-2 - Chromium"}) {
@@ -31,6 +31,7 @@ TEST(PracticeTruthTest, ReadsEveryFieldWhateverTheBrowserAppends) {
         EXPECT_EQ(truth->totalClicks(), 15);
         EXPECT_EQ(truth->marker, 'f');
         EXPECT_EQ(truth->originPage, (platform::Point{536, -12}));
+        EXPECT_EQ(truth->zoomPercent, 110);
         EXPECT_EQ(truth->id, suffix.find("id=") != std::string::npos ? "page-2" : "");
     }
 }
@@ -45,6 +46,7 @@ TEST(PracticeTruthTest, RefusesTitlesThatAreNotTheGroundTruth) {
         std::string(kFields).replace(std::string(kFields).find(" k4=1"), 5, ""),
         std::string(kFields).replace(std::string(kFields).find("o=536,-12"), 9, "o=536"),
         std::string(kFields).replace(std::string(kFields).find("m=f"), 3, "m=q"),
+        std::string(kFields).replace(std::string(kFields).find("z=110"), 5, "z=1.1"),
         std::string("x") + kFields,
     };
     for (const auto& title : broken) {

@@ -91,6 +91,11 @@ TEST(MovePlayer, ClicksPausesAndStops) {
          {1, 0}, {700}, 0},
         {"the speed changed during a pause", {1, 1, 0}, false,
          [](PlayerHarness& h) { h.desk.after(300, [&h] { h.settings.PlaySpeed = 2; }); }, {1, 1, 0}, {700, 200}, 0},
+        {"a window over the spin control, the game still in front: that click is left out", {1, 0}, false,
+         [](PlayerHarness& h) {
+             h.desk.addWindow({.title = "Notice", .className = "notice", .rect = {690, 470, 760, 500}});
+         },
+         {1}, {}, 700},
         {"autoplay off", {1, 1, 0}, false, [](PlayerHarness& h) { h.flags.autoPlay = false; }, {}, {}, 0},
         {"an empty list", {}, false, nothing, {}, {}, 0},
         {"a code that names no click point is skipped", {3, 0}, false, nothing, {0}, {}, 0},

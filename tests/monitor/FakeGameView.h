@@ -27,6 +27,7 @@ public:
     bool zoomPending = false;
     bool foreground = true;
     bool popupLeftThird = false;
+    bool unreadable = false;
     platform::WindowId gameWindow = platform::kNoWindow;
     std::deque<GameState> states{NoGameState()};
     std::deque<int> tokens{0};
@@ -59,6 +60,7 @@ public:
     }
     int ReadTokens() override { return next(tokens); }
     bool IsPopupLeftThird() const override { return popupLeftThird; }
+    bool IsGameUnreadable() const override { return unreadable; }
     bool PlayMoves(const MoveList& moves) override {
         playCalls.push_back({moves, flags_ ? *flags_ : MonitorFlags{}});
         if (onPlay) onPlay(moves);

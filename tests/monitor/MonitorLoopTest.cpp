@@ -232,6 +232,27 @@ TEST_F(MonitorLoopTest, AutoPlayTickPlaysAtThePlaySpeed) {
     EXPECT_EQ(armed(), std::vector<int>{104});
 }
 
+TEST_F(MonitorLoopTest, AnUnreadableGameEndsAutoplayLikeALostWindowAndTheMonitorSearches) {
+    locatedGame("XXX3.");
+    startAutoPlay();
+    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    ASSERT_TRUE(flags.autoPlay);
+
+    // The window stays, but the game has read as nothing for several looks: not located.
+    game.unreadable = true;
+    game.located = game.locateFinds = false;
+    game.states = {NoGameState()};
+    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    EXPECT_FALSE(flags.autoPlay);
+    EXPECT_EQ(autoPlayFace(), "AUTOPLAY");
+    EXPECT_EQ(armed(), std::vector<int>{104});
+    dlg.OnTimer(Dlg::TIMER_MONITOR);
+    EXPECT_EQ(status(), "Searching for game area");
+    // Pressing AutoPlay again does nothing while the game cannot be located.
+    dlg.OnAutoPlay();
+    EXPECT_FALSE(flags.autoPlay);
+}
+
 TEST_F(MonitorLoopTest, AlwaysPlayAgainOffMakesExactlyOnePlayStep) {
     settings.AlwaysPlayAgain = false;
     settings.BetMax = true;
@@ -497,6 +518,30 @@ TEST_F(MonitorLoopTest, KeepInFrontGivesTheUserAGrace) {
     dlg.OnTimer(Dlg::TIMER_FOREGROUND);  // in front now
     EXPECT_EQ(interval(109), 500);
     EXPECT_EQ(game.bringToFrontCalls, 1);
+}
+
+TEST_F(MonitorLoopTest, EveryTimeTheGameLeavesTheFrontTheUserGetsTheWholeGrace) {
+    locatedGame("X.X5.");
+    startAutoPlay();
+    game.foreground = false;
+    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    EXPECT_EQ(interval(109), 3000);
+    game.foreground = true;  // the user comes back by himself
+    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    game.foreground = false;  // and leaves again (or minimises the browser)
+    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    EXPECT_EQ(interval(109), 3000);
+    EXPECT_EQ(game.bringToFrontCalls, 0);
+
+    // Nor does a grace that autoplay's end cut short carry over to the next run.
+    dlg.OnAutoPlay();
+    game.foreground = true;
+    startAutoPlay();
+    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    game.foreground = false;
+    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    EXPECT_EQ(interval(109), 3000);
+    EXPECT_EQ(game.bringToFrontCalls, 0);
 }
 
 TEST_F(MonitorLoopTest, BugReportWindowPausesTheLook) {

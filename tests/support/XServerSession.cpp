@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -92,7 +93,8 @@ bool windowManagerManagesWindows(Display* display, Clock::time_point deadline) {
 std::unique_ptr<XServerSession> XServerSession::start(const Options& options, std::string* error) {
     std::unique_ptr<XServerSession> session(new XServerSession());
     if (!session->launchServer(options, error)) return nullptr;
-    if (options.withWindowManager && !session->launchWindowManager(options, error)) return nullptr;
+    session->startTimeout_ = options.startTimeout;
+    if (options.withWindowManager && !session->launchWindowManager(options.startTimeout, error)) return nullptr;
     // The log only serves to explain a failed start. The children keep writing to the open
     // file; unlinked now, it cannot be left behind by a test that ends abruptly.
     unlink(session->logPath_.c_str());
@@ -158,9 +160,11 @@ bool XServerSession::launchServer(const Options& options, std::string* error) {
     return true;
 }
 
-bool XServerSession::launchWindowManager(const Options& options, std::string* error) {
+bool XServerSession::launchWindowManager(std::chrono::milliseconds timeout, std::string* error) {
+    // Once the session is up its log is gone; a later manager writes nowhere.
+    const std::string log = logPath_.empty() ? "/dev/null" : logPath_;
     windowManager_ = ChildProcess::start(
-        {.arguments = {"openbox", "--sm-disable"}, .logPath = logPath_, .setEnvironment = {"DISPLAY=" + displayName_}},
+        {.arguments = {"openbox", "--sm-disable"}, .logPath = log, .setEnvironment = {"DISPLAY=" + displayName_}},
         error);
     if (!windowManager_) return false;
 
@@ -170,7 +174,7 @@ bool XServerSession::launchWindowManager(const Options& options, std::string* er
         return false;
     }
     platform::x11::registerDisplay(display);
-    const auto deadline = Clock::now() + options.startTimeout;
+    const auto deadline = Clock::now() + timeout;
     bool running = false;
     while (!running && Clock::now() < deadline && !windowManager_->hasExited()) {
         running = windowManagerRunning(display);
@@ -181,14 +185,29 @@ bool XServerSession::launchWindowManager(const Options& options, std::string* er
     XCloseDisplay(display);
     if (!running) {
         if (error != nullptr) {
-            *error = "openbox did not take over the display; output:\n" + readFile(logPath_);
+            *error = "openbox did not take over the display; output:\n" + (logPath_.empty() ? "" : readFile(logPath_));
         }
         return false;
     }
     return true;
 }
 
+bool XServerSession::restartWindowManager(std::string* error) {
+    windowManager_.reset();
+    return launchWindowManager(startTimeout_, error);
+}
+
 void XServerSession::stopServer() { server_.reset(); }
+
+std::jthread XServerSession::pauseWindowManager(std::chrono::milliseconds duration) {
+    if (!windowManager_) return {};
+    const pid_t pid = windowManager_->pid();
+    kill(pid, SIGSTOP);
+    return std::jthread([pid, duration] {
+        std::this_thread::sleep_for(duration);
+        kill(pid, SIGCONT);
+    });
+}
 
 XServerSession::~XServerSession() {
     windowManager_.reset();

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "tests/support/ChildProcess.h"
 
@@ -41,6 +42,14 @@ public:
     // ":<n>", for XOpenDisplay and DISPLAY.
     const std::string& displayName() const { return displayName_; }
     bool hasWindowManager() const { return windowManager_ != nullptr; }
+    // Stops the window manager for a while, as one too busy to answer would be; it goes on by
+    // itself after `duration`, when the returned thread ends (its destructor waits for that).
+    std::jthread pauseWindowManager(std::chrono::milliseconds duration);
+
+    // Ends the window manager and starts a new one, as a user restarting it would; true once
+    // the new one manages the screen (the reason goes to *error otherwise).
+    bool restartWindowManager(std::string* error = nullptr);
+
     // The X server's process id (for benchmarks that count the server's CPU time); -1 once stopped.
     pid_t serverPid() const { return server_ ? server_->pid() : -1; }
 
@@ -50,10 +59,11 @@ public:
 private:
     XServerSession() = default;
     bool launchServer(const Options& options, std::string* error);
-    bool launchWindowManager(const Options& options, std::string* error);
+    bool launchWindowManager(std::chrono::milliseconds timeout, std::string* error);
 
     std::string displayName_;
     std::string logPath_;
+    std::chrono::milliseconds startTimeout_{};
     std::unique_ptr<ChildProcess> server_;
     std::unique_ptr<ChildProcess> windowManager_;
 };

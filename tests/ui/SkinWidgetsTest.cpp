@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "res/PictureIds.h"
@@ -107,6 +108,17 @@ std::vector<int> TextColumns(const QImage& shown, const QImage& skin, int top, i
         }
     }
     return columns;
+}
+
+TEST_F(SkinWidgetsTest, TheStatusObserverHearsEachChangeOnce) {
+    CSkinDialog dialog;
+    std::vector<std::pair<unsigned, std::string>> heard;
+    dialog.SetStatusObserver([&](unsigned slot, const std::string& text) { heard.emplace_back(slot, text); });
+    dialog.SetStatusText(2, "Spins: 1", true);
+    dialog.SetStatusText(2, "Spins: 1", true);  // the same text again: no change
+    dialog.SetStatusText(0, "Playing...", false);
+    dialog.SetStatusText(7, "x", true);  // no such slot
+    EXPECT_EQ(heard, (std::vector<std::pair<unsigned, std::string>>{{2, "Spins: 1"}, {0, "Playing..."}}));
 }
 
 TEST_F(SkinWidgetsTest, StatusTextsAreOneClippedLineInTheirSlots) {

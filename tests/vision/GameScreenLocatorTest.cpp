@@ -264,6 +264,59 @@ TEST_F(LocatorTest, EveryNewGameWindowGetsItsOwnResetZoom) {
     EXPECT_FALSE(screen.IsZoomResetPending());
 }
 
+// A zoomed page still shows something like the anchor edge, but neither a ready mark nor the
+// bet where they are read: after a few such looks with the game in front, the game is no longer
+// taken as located (so nothing is clicked), until a look reads it again.
+TEST_F(LocatorTest, AGameThatReadsAsNothingForSeveralLooksIsNotLocatedUntilItReadsAgain) {
+    const WindowId browser = AddBrowser();
+    const Point origin{300, 300};
+    GameFrame blind;
+    blind.marker = GameMarker::Anchor;
+    blind.spinReady = blind.betOneReady = blind.betMaxReady = false;
+    blind.betDigit = 0;
+    GameFrame spinning = blind;
+    spinning.betDigit = 3;
+    auto looksUntilUnreadable = [&](int most) {
+        for (int look = 1; look <= most; ++look) {
+            screen.ReadState();
+            desk.advance(500);
+            if (screen.IsGameUnreadable()) return look;
+        }
+        return 0;
+    };
+
+    Show(browser, origin, blind);
+    // While the new window's zoom reset is pending the looks do not count; Ctrl+0 comes after 3 s.
+    EXPECT_EQ(looksUntilUnreadable(7), 0);
+    ASSERT_FALSE(screen.IsZoomResetPending());
+    // Nor while another window is in front.
+    const WindowId other = desk.addWindow({.title = "Terminal", .className = "xterm", .rect = {0, 0, 300, 200}});
+    desk.setForeground(other);
+    EXPECT_EQ(looksUntilUnreadable(6), 0);
+    desk.setForeground(browser);
+    // A spinning machine shows no ready mark but its bet: never unreadable.
+    Show(browser, origin, spinning);
+    EXPECT_EQ(looksUntilUnreadable(8), 0);
+
+    Show(browser, origin, blind);
+    EXPECT_EQ(looksUntilUnreadable(8), vision::GameScreen::kUnreadableLooks);
+    EXPECT_FALSE(screen.Locate());
+    EXPECT_FALSE(screen.IsLocated());
+    EXPECT_TRUE(screen.HasGameWindow());
+    EXPECT_EQ(screen.ReadState(), NoGameState());
+    flags.autoPlay = true;
+    screen.PlayMoves({MovePopup});
+    EXPECT_TRUE(desk.pressesOf(platform::MouseButton::Left).empty());
+
+    // Back at the zoom it reads: found again within one round of the search phases, and read.
+    Show(browser, origin);
+    bool found = false;
+    for (int look = 0; look < 6 && !found; ++look) found = screen.Locate();
+    EXPECT_TRUE(found);
+    EXPECT_EQ(screen.ReadState(), "XXX3.");
+    EXPECT_FALSE(screen.IsGameUnreadable());
+}
+
 TEST_F(LocatorTest, TheOwnWindowAndSmallWindowsAreNeverTheGameWindow) {
     const WindowId browser = AddBrowser();
     const WindowId tooltip = desk.addWindow({.title = "tip", .className = "tooltip", .rect = {0, 0, 200, 100}});

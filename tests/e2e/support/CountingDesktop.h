@@ -1,7 +1,12 @@
 #pragma once
 // A desktop that passes every call on to another and counts the mouse-button presses sent
 // through it (so that a test can tell when the page has received every click Nebulo made), the
-// screen captures and the window listings (each monitor tick lists the windows at least once).
+// screen captures (one per look at the game; with the presses they tell whether Nebulo has
+// looked since a click) and the window listings (each monitor tick lists the windows at least
+// once).
+
+#include <map>
+#include <utility>
 
 #include "platform/ForwardingDesktop.h"
 
@@ -15,6 +20,11 @@ public:
     int buttonPresses() const { return buttonPresses_; }
     int captures() const { return captures_; }
     int windowListings() const { return windowListings_; }
+    // Captures made since the last press at a screen point; -1 when none was made there.
+    int capturesSincePressAt(platform::Point screen) const {
+        const auto press = capturesAtPress_.find({screen.x, screen.y});
+        return press == capturesAtPress_.end() ? -1 : captures_ - press->second;
+    }
 
     std::vector<platform::WindowId> topLevelWindows() override {
         ++windowListings_;
@@ -24,8 +34,15 @@ public:
         ++captures_;
         return ForwardingDesktop::captureScreen(topLeft, size);
     }
+    void movePointer(platform::Point screen) override {
+        pointer_ = screen;
+        ForwardingDesktop::movePointer(screen);
+    }
     void sendButton(platform::MouseButton physical, bool press) override {
-        if (press) ++buttonPresses_;
+        if (press) {
+            ++buttonPresses_;
+            capturesAtPress_[{pointer_.x, pointer_.y}] = captures_;
+        }
         ForwardingDesktop::sendButton(physical, press);
     }
 
@@ -33,6 +50,8 @@ private:
     int buttonPresses_ = 0;
     int captures_ = 0;
     int windowListings_ = 0;
+    platform::Point pointer_;  // where the last injected move put the pointer
+    std::map<std::pair<int, int>, int> capturesAtPress_;
 };
 
 }  // namespace nebulo::testing

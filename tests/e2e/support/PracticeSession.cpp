@@ -23,14 +23,19 @@ std::unique_ptr<PracticeSession> PracticeSession::start(const Options& options, 
     desktopOptions.dispatcher = options.dispatcher;
     session->desktop_ = platform::x11::X11Desktop::open(std::move(desktopOptions), error);
     if (!session->desktop_) return nullptr;
-    session->browser_ = BrowserSession::start(*session->desktop_,
-                                              {.browser = options.browser,
-                                               .displayName = session->server_->displayName(),
-                                               .url = PracticePageUrl(options.query),
-                                               .windowSize = options.window},
-                                              error);
-    if (!session->browser_) return nullptr;
+    session->browserOptions_ = {.browser = options.browser,
+                                .displayName = session->server_->displayName(),
+                                .url = PracticePageUrl(options.query),
+                                .windowSize = options.window};
+    if (!session->reopenBrowser(error)) return nullptr;
     return session;
+}
+
+void PracticeSession::closeBrowser() { browser_.reset(); }
+
+bool PracticeSession::reopenBrowser(std::string* error) {
+    browser_ = BrowserSession::start(*desktop_, browserOptions_, error);
+    return browser_ != nullptr;
 }
 
 PracticeSession::~PracticeSession() {

@@ -30,7 +30,14 @@ public:
 
     const std::string& displayName() const { return server_->displayName(); }
     platform::x11::X11Desktop& desktop() { return *desktop_; }
+    XServerSession& server() { return *server_; }
     BrowserSession& browser() { return *browser_; }
+    bool hasBrowser() const { return browser_ != nullptr; }
+
+    // Closes the browser (its window goes, the page with it), and opens it again on the same
+    // page, which then starts afresh; false with the reason in *error when it does not come up.
+    void closeBrowser();
+    bool reopenBrowser(std::string* error);
 
     // Writes a PNG of the whole screen (ImageMagick's import); false when that failed.
     bool saveScreenshot(const std::string& path);
@@ -44,6 +51,7 @@ private:
     std::unique_ptr<XServerSession> server_;
     std::unique_ptr<platform::x11::X11Desktop> desktop_;
     std::unique_ptr<BrowserSession> browser_;
+    BrowserSession::Options browserOptions_;
 };
 
 }  // namespace nebulo::testing

@@ -69,6 +69,9 @@ std::optional<PracticeTruth> PracticeTruth::FromTitle(std::string_view title) {
         return std::nullopt;
     }
 
+    const auto zoom = fields.find("z");
+    if (zoom != fields.end() && !ParseInt(zoom->second, truth.zoomPercent)) return std::nullopt;
+
     const auto id = fields.find("id");
     if (id != fields.end()) truth.id = std::string(id->second);
     return truth;

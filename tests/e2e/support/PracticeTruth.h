@@ -28,6 +28,7 @@ struct PracticeTruth {
     int ignored = 0;
     char marker = 'a';        // 'a' anchor edge, 'f' fallback marker
     platform::Point originPage;  // game-area origin in page coordinates
+    int zoomPercent = 100;    // the page's zoom
     std::string id;           // the page's `id` query parameter, empty when none
 
     // nullopt unless the title is the page's ground truth (not its loading title).

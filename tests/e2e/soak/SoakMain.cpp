@@ -1,0 +1,420 @@
+// nebulo-soak MINUTES: Nebulo's real program autoplays the practice machine on a private X server
+// for that long while the desktop misbehaves at random moments (each fault while a spin that
+// Nebulo has had time to see is running, so that no count is owed to the counting rules), then
+// prints Nebulo's statistics beside the page's, the page's clicks per control, and the program's
+// CPU time per minute and resident memory. Exit 0 when the figures agree and no click strayed.
+#include <X11/Xlib.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+#include <unistd.h>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/WaitFor.h"
+#include "support/DesktopFaults.h"
+#include "support/PracticeSession.h"
+
+namespace nebulo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Ctrl+C or SIGTERM ends the run early, with the table printed and everything cleaned up.
+volatile sig_atomic_t stopRequested = 0;
+void RequestStop(int) { stopRequested = 1; }
+
+constexpr int kStartTokens = 5000;
+// The AutoPlay button's face in the main window's client area (the skin's button layout).
+constexpr platform::Point kAutoPlayFace{124 + 42, 242 + 11};
+// Where the main window is put: beside the machine, over the page's empty left part.
+constexpr platform::Point kNebuloWindowAt{10, 430};
+// A desktop point outside the browser, where the user holds the button.
+constexpr platform::Point kBackground{1262, 790};
+
+// The real program in a folder of its own (it reads Kelvane.ini beside itself), started with
+// --status-log; its status texts are followed through that log.
+class NebuloProgram {
+public:
+    bool start(const std::string& displayName, std::string* error) {
+        char folderTemplate[] = "/tmp/nebulo-soak-XXXXXX";
+        if (mkdtemp(folderTemplate) == nullptr) return false;
+        folder_ = folderTemplate;
+        std::filesystem::copy_file(NEBULO_PROGRAM, folder_ + "/nebulo");
+        std::filesystem::permissions(folder_ + "/nebulo", std::filesystem::perms::owner_all);
+        std::filesystem::create_directory(folder_ + "/runtime");
+        std::filesystem::permissions(folder_ + "/runtime", std::filesystem::perms::owner_all);
+        // A spin lasts 2 s: at speed 2 a play step sees every spin running. The ticker asks a
+        // closed local port and gives up quietly.
+        std::ofstream(folder_ + "/Kelvane.ini") << "[SPEED]\r\nPlaySpeed:=2\r\n[TICKER]\r\nAddress:=https://127.0.0.1:9/t.txt\r\n";
+        logPath_ = folder_ + "/nebulo.log";
+        process_ = ChildProcess::start({.arguments = {folder_ + "/nebulo", "--status-log"},
+                                        .logPath = logPath_,
+                                        .setEnvironment = {"DISPLAY=" + displayName, "QT_QPA_PLATFORM=xcb",
+                                                           "XDG_RUNTIME_DIR=" + folder_ + "/runtime"},
+                                        .unsetEnvironment = {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE"}},
+                                       error);
+        return process_ != nullptr;
+    }
+
+    ~NebuloProgram() {
+        if (process_) process_->stop();
+        if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    }
+
+    // Reads what the log has gained: lines "<slot> <text>".
+    void poll() {
+        std::ifstream log(logPath_, std::ios::binary);
+        log.seekg(static_cast<std::streamoff>(logOffset_));
+        std::string line;
+        while (std::getline(log, line)) {
+            if (log.eof()) break;  // a line still being written
+            logOffset_ += line.size() + 1;
+            if (line.size() >= 2 && line[0] >= '0' && line[0] <= '4' && line[1] == ' ') {
+                texts_[static_cast<std::size_t>(line[0] - '0')] = line.substr(2);
+            }
+        }
+    }
+
+    const std::string& text(unsigned slot) const { return texts_[slot]; }
+    int number(unsigned slot) const {
+        const std::string& t = texts_[slot];
+        const auto colon = t.find(':');
+        return colon == std::string::npos ? 0 : std::atoi(t.c_str() + colon + 1);
+    }
+    bool autoplayOn() const { return text(0) == "Playing..." || text(0) == "Waiting..."; }
+    bool exited() { return process_->hasExited(); }
+    pid_t pid() const { return process_->pid(); }
+
+    // User plus system CPU time so far, and the resident set now.
+    double cpuSeconds() const {
+        std::ifstream stat("/proc/" + std::to_string(pid()) + "/stat");
+        std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        std::istringstream fields(all.substr(all.rfind(')') + 2));
+        std::string field;
+        long ticks = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i) {
+            if (i == 14 || i == 15) ticks += std::atol(field.c_str());
+        }
+        return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    long residentKiB() const {
+        std::ifstream status("/proc/" + std::to_string(pid()) + "/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        }
+        return 0;
+    }
+
+private:
+    std::string folder_;
+    std::string logPath_;
+    std::size_t logOffset_ = 0;
+    std::array<std::string, 5> texts_{};
+    std::unique_ptr<ChildProcess> process_;
+};
+
+class Soak {
+public:
+    Soak(PracticeSession& session, NebuloProgram& nebulo) : session_(session), nebulo_(nebulo), faults_(session) {}
+
+    int run(std::chrono::minutes duration) {
+        if (!placeNebuloWindow()) return fail("Nebulo's window was not found");
+        if (!waitUntil([&] { return nebulo_.text(0) == "Monitoring game..."; }, 90s)) {
+            return fail("Nebulo never monitored the game: \"" + nebulo_.text(0) + "\"");
+        }
+        pressAutoPlay();
+        startRss_ = nebulo_.residentKiB();
+        const auto end = Clock::now() + duration;
+        auto nextFault = Clock::now() + randomDuration(15s, 40s);
+        auto nextMinute = Clock::now() + 60s;
+        double cpuAtMinute = nebulo_.cpuSeconds();
+        while (Clock::now() < end && stopRequested == 0) {
+            if (!step()) return fail("the program or the page went away");
+            if (Clock::now() >= nextMinute) {
+                const double cpu = nebulo_.cpuSeconds();
+                cpuPerMinute_.push_back(cpu - cpuAtMinute);
+                cpuAtMinute = cpu;
+                nextMinute += 60s;
+            }
+            if (Clock::now() >= nextFault && nebulo_.autoplayOn() && spinSeen()) {
+                injectFault();
+                nextFault = Clock::now() + randomDuration(15s, 40s);
+            }
+        }
+        return finish();
+    }
+
+private:
+    // One poll of both sides, and autoplay switched back on when a fault switched it off.
+    bool step() {
+        std::this_thread::sleep_for(100ms);
+        nebulo_.poll();
+        if (nebulo_.exited() || !session_.hasBrowser()) return false;
+        const auto truth = session_.browser().truth();
+        if (truth) observe(*truth);
+        const bool monitoring = nebulo_.text(0) == "Monitoring game...";
+        if (!monitoring) monitoringSince_.reset();
+        else if (!monitoringSince_) monitoringSince_ = Clock::now();
+        if (wantAutoplay_ && monitoringSince_ && Clock::now() - *monitoringSince_ > 2s &&
+            Clock::now() - lastAutoPlayPress_ > 5s) {
+            pressAutoPlay();
+        }
+        return true;
+    }
+
+    void observe(const PracticeTruth& truth) {
+        if (truth.state == "spinning" && lastTruth_.state != "spinning") spinSince_ = Clock::now();
+        // One spin more than at the last look: the tokens' change since is that spin's result
+        // (a look that missed a spin's end starts afresh from the next).
+        if (truth.spins == lastTruth_.spins + 1) pageBest_ = std::max(pageBest_, truth.tokens - spinEndTokens_);
+        if (truth.spins != lastTruth_.spins) spinEndTokens_ = truth.tokens;
+        lastTruth_ = truth;
+    }
+    // A spin has been running for longer than two play steps: Nebulo has seen it.
+    bool spinSeen() const { return lastTruth_.state == "spinning" && Clock::now() - spinSince_ > 1300ms; }
+
+    void injectFault() {
+        static const char* const kFaults[] = {"move", "resize", "cover", "overlay", "minimise",
+                                              "pointer held", "zoom", "window manager"};
+        const std::string fault = kFaults[std::uniform_int_distribution<int>(0, 7)(random_)];
+        ++faultCounts_[fault];
+        // At a seen spin Nebulo has counted every finished spin: what it lacks now was missed
+        // since the last fault, and is put down to that one.
+        const int missing = lastTruth_.spins - nebulo_.number(2);
+        if (!lastFault_.empty()) missedAfter_[lastFault_] += missing - missingBefore_;
+        missingBefore_ = missing;
+        lastFault_ = fault;
+        std::printf("%s: %s at page spins %d, Nebulo's %d\n", elapsed().c_str(), fault.c_str(), lastTruth_.spins,
+                    nebulo_.number(2));
+        bool ok = true;
+        if (fault == "move") {
+            const int dx = std::uniform_int_distribution<int>(-30, 30)(random_);
+            ok = faults_.moveBrowserBy(dx == 0 ? 5 : dx, std::uniform_int_distribution<int>(-20, 20)(random_));
+        } else if (fault == "resize") {
+            ok = faults_.resizeBrowser({1000, 700});
+            hold(randomDuration(2s, 8s));
+            ok = faults_.resizeBrowser({1200, 740}) && ok;
+        } else if (fault == "cover") {
+            ok = faults_.cover();
+            hold(randomDuration(1s, 6s));
+            faults_.uncover();
+        } else if (fault == "overlay") {
+            // Over the page's empty right part, clear of the machine.
+            const auto info = session_.desktop().windowInfo(session_.browser().window());
+            if (info) ok = faults_.overlay({info->rect.right - 200, info->rect.top + 300, info->rect.right - 20, info->rect.top + 500}, 0x808000);
+            hold(randomDuration(2s, 10s));
+            faults_.uncover();
+        } else if (fault == "minimise") {
+            ok = faults_.minimiseBrowser();
+            hold(randomDuration(1s, 6s));
+            ok = faults_.restoreBrowser() && ok;
+        } else if (fault == "pointer held") {
+            faults_.pressButtonAt(kBackground);
+            hold(randomDuration(1s, 6s));
+            faults_.releaseButton();
+        } else if (fault == "zoom") {
+            ok = faults_.zoomIn();
+            hold(randomDuration(1s, 8s));
+            ok = faults_.resetZoom() && ok;
+        } else {
+            std::string error;
+            ok = faults_.restartWindowManager(&error);
+            if (!ok) std::fprintf(stderr, "window manager: %s\n", error.c_str());
+        }
+        if (!ok) ++faultCounts_["(fault not applied in time)"];
+        std::printf("  after it: Nebulo \"%s\"; page: %s\n", nebulo_.text(0).c_str(), session_.browser().title().c_str());
+        std::fflush(stdout);
+    }
+
+    // Keeps polling for a while (the program's log and the page go on meanwhile).
+    void hold(std::chrono::milliseconds duration) {
+        const auto until = Clock::now() + duration;
+        while (Clock::now() < until && step()) {
+        }
+    }
+    bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+        const auto until = Clock::now() + timeout;
+        while (Clock::now() < until) {
+            if (!step()) return false;
+            if (condition()) return true;
+        }
+        return false;
+    }
+
+    // Stops at a calm moment, gives the game the front again (the click on STOP gave it to
+    // Nebulo's window), and waits until Nebulo has counted the page's last spin.
+    int finish() {
+        wantAutoplay_ = false;
+        if (nebulo_.autoplayOn()) {
+            waitUntil([&] { return lastTruth_.state == "ready"; }, 60s);
+            pressAutoPlay();
+            waitUntil([&] { return !nebulo_.autoplayOn(); }, 10s);
+        }
+        faults_.restoreBrowser();
+        waitUntil([&] { return lastTruth_.state == "ready" && nebulo_.number(2) == lastTruth_.spins; }, 30s);
+        const long endRss = nebulo_.residentKiB();
+        const PracticeTruth& t = lastTruth_;
+        std::printf("\n| soak: %s | Nebulo | page |\n|---|---|---|\n", elapsed().c_str());
+        std::printf("| spins | %d | %d |\n", nebulo_.number(2), t.spins);
+        std::printf("| best | %d | %d |\n", nebulo_.number(3), pageBest_);
+        std::printf("| net tokens | %d | %d |\n", nebulo_.number(4), t.tokens - kStartTokens);
+        std::printf("| clicks: spin, Bet One, Bet Max, pop-up, display | | %d, %d, %d, %d, %d |\n", t.clicksSpin,
+                    t.clicksBetOne, t.clicksBetMax, t.clicksPopup, t.clicksDisplay);
+        std::printf("| stray clicks (on no control) | | %d |\n", t.clicksElsewhere);
+        std::printf("| clicks into a covering window | | %d |\n", faults_.pressesOnCover());
+        std::printf("| pop-ups shown / dismissed | | %d / %d |\n", t.popupsShown, t.popupsDismissed);
+        std::string faults;
+        for (const auto& [name, count] : faultCounts_) faults += (faults.empty() ? "" : ", ") + name + " " + std::to_string(count);
+        std::printf("| faults | %s | |\n", faults.c_str());
+        std::string cpu;
+        double most = 0;
+        double sum = 0;
+        for (double c : cpuPerMinute_) {
+            most = std::max(most, c);
+            sum += c;
+        }
+        if (!cpuPerMinute_.empty()) {
+            char line[128];
+            std::snprintf(line, sizeof line, "%.2f s mean, %.2f s highest over %zu minutes", sum / static_cast<double>(cpuPerMinute_.size()),
+                          most, cpuPerMinute_.size());
+            cpu = line;
+        }
+        if (!lastFault_.empty()) missedAfter_[lastFault_] += (t.spins - nebulo_.number(2)) - missingBefore_;
+        std::string missed;
+        for (const auto& [name, count] : missedAfter_) {
+            if (count != 0) missed += (missed.empty() ? "" : ", ") + name + " " + std::to_string(count);
+        }
+        std::printf("| spins Nebulo missed, by the fault before | %s | |\n", missed.empty() ? "none" : missed.c_str());
+        std::printf("| CPU per minute | %s | |\n", cpu.c_str());
+        std::printf("| resident memory, start / end | %.1f MB / %.1f MB | |\n", static_cast<double>(startRss_) / 1024.0,
+                    static_cast<double>(endRss) / 1024.0);
+        const bool agree = nebulo_.number(2) == t.spins && nebulo_.number(4) == t.tokens - kStartTokens &&
+                           nebulo_.number(3) == pageBest_ && t.clicksElsewhere == 0 && faults_.pressesOnCover() == 0;
+        std::printf("\npage: %s\n", session_.browser().title().c_str());
+        std::printf("\n%s\n", agree ? "Nebulo's figures equal the page's; no click strayed."
+                                    : "FIGURES DIFFER or a click strayed (see above)");
+        return agree ? 0 : 1;
+    }
+
+    int fail(const std::string& why) {
+        std::fprintf(stderr, "soak stopped after %s: %s\n", elapsed().c_str(), why.c_str());
+        return 2;
+    }
+
+    // Moves Nebulo's window beside the machine (where it opens it may cover the game) and gives
+    // the browser the front.
+    bool placeNebuloWindow() {
+        platform::x11::X11Desktop& desktop = session_.desktop();
+        const bool found = waitFor([&] {
+            for (platform::WindowId id : desktop.topLevelWindows()) {
+                const auto info = desktop.windowInfo(id);
+                // The main window, by its size (the program has other top-level windows).
+                if (info && info->visible && info->instanceName == "nebulo" && info->rect.width() >= 227 &&
+                    info->rect.width() < 260 && info->rect.height() >= 328) {
+                    nebuloWindow_ = id;
+                    return true;
+                }
+            }
+            return false;
+        }, 60s, 100ms);
+        if (!found) return false;
+        std::printf("Nebulo's main window: 0x%lx; the page: %s\n", static_cast<unsigned long>(nebuloWindow_),
+                    session_.browser().title().c_str());
+        XMoveWindow(desktop.display(), static_cast<Window>(nebuloWindow_), kNebuloWindowAt.x, kNebuloWindowAt.y);
+        XSync(desktop.display(), False);
+        faults_.restoreBrowser();
+        return true;
+    }
+
+    // As the user does: brings Nebulo's window to the front (the game in front covers it) and
+    // clicks its AutoPlay button.
+    void pressAutoPlay() {
+        platform::x11::X11Desktop& desktop = session_.desktop();
+        desktop.setForegroundWindow(nebuloWindow_);
+        waitFor([&] { return desktop.foregroundWindow() == nebuloWindow_; }, 5s, 20ms);
+        Display* display = desktop.display();
+        int x = 0;
+        int y = 0;
+        Window child = None;
+        XTranslateCoordinates(display, static_cast<Window>(nebuloWindow_), DefaultRootWindow(display), kAutoPlayFace.x,
+                              kAutoPlayFace.y, &x, &y, &child);
+        faults_.pressButtonAt({x, y});
+        faults_.releaseButton();
+        lastAutoPlayPress_ = Clock::now();
+        monitoringSince_.reset();
+    }
+
+    std::chrono::milliseconds randomDuration(std::chrono::milliseconds low, std::chrono::milliseconds high) {
+        return std::chrono::milliseconds(std::uniform_int_distribution<long>(low.count(), high.count())(random_));
+    }
+    std::string elapsed() const {
+        const auto s = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start_).count();
+        char text[32];
+        std::snprintf(text, sizeof text, "%ld:%02ld", static_cast<long>(s / 60), static_cast<long>(s % 60));
+        return text;
+    }
+
+    PracticeSession& session_;
+    NebuloProgram& nebulo_;
+    DesktopFaults faults_;
+    std::mt19937 random_{std::random_device{}()};
+    const Clock::time_point start_ = Clock::now();
+    platform::WindowId nebuloWindow_{};
+    bool wantAutoplay_ = true;
+    Clock::time_point lastAutoPlayPress_{};
+    std::optional<Clock::time_point> monitoringSince_;
+    PracticeTruth lastTruth_{};
+    Clock::time_point spinSince_{};
+    int spinEndTokens_ = kStartTokens;
+    int pageBest_ = 0;
+    long startRss_ = 0;
+    std::vector<double> cpuPerMinute_;
+    std::map<std::string, int> faultCounts_;
+    std::map<std::string, int> missedAfter_;
+    std::string lastFault_;
+    int missingBefore_ = 0;
+};
+
+}  // namespace
+}  // namespace nebulo::testing
+
+int main(int argc, char** argv) {
+    using namespace nebulo::testing;
+    const int minutes = argc > 1 ? std::atoi(argv[1]) : 60;
+    if (minutes <= 0) {
+        std::fprintf(stderr, "usage: nebulo-soak MINUTES\n");
+        return 2;
+    }
+    std::string error;
+    auto session = PracticeSession::start(
+        {.query = "id=soak&ox=560&oy=150&spin=2000&popup=0.2&tokens=" + std::to_string(kStartTokens)}, &error);
+    if (!session) {
+        std::fprintf(stderr, "the practice machine did not come up: %s\n", error.c_str());
+        return 2;
+    }
+    NebuloProgram nebulo;
+    if (!nebulo.start(session->displayName(), &error)) {
+        std::fprintf(stderr, "Nebulo did not start: %s\n", error.c_str());
+        return 2;
+    }
+    signal(SIGINT, RequestStop);
+    signal(SIGTERM, RequestStop);
+    Soak soak(*session, nebulo);
+    return soak.run(std::chrono::minutes(minutes));
+}
