@@ -3,7 +3,8 @@
 // says where its AUTOPLAY/STOP button is.
 // Usage: nebulo-window-text PICTURE X Y, with (X, Y) the top-left corner of the window's inside
 // (below its frame) in the picture. Prints one NAME=TEXT line each ("?" for what cannot be
-// read), then autoplay=X Y, the middle of that button's face in picture coordinates; exits 0
+// read), then autoplay=X Y, the middle of that button's face, and skin=X Y, the skin's top-left
+// corner below the menu bar, both in picture coordinates; exits 0
 // when everything was read, 1 when something was not, 2 on wrong use.
 #include <QApplication>
 #include <QImage>
@@ -55,5 +56,6 @@ int main(int argc, char** argv) {
     print("tokens", reader.ReadSpelled(4, "Tokens: ", digits + "-"), 8);
     const std::optional<QPoint> button = reader.ButtonFaceCentre(nebulo::CSkinDialog::IDC_AUTOPLAY);
     if (button) std::printf("autoplay=%d %d\n", button->x(), button->y());
+    std::printf("skin=%d %d\n", reader.SkinOrigin().x(), reader.SkinOrigin().y());
     return complete ? 0 : 1;
 }
