@@ -104,7 +104,8 @@ int CBaseTemplateDlg::DoModal() {
 void CBaseTemplateDlg::PlaceBesideTheGame() {
     const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
-    move(RightEdgeCentred(screen->availableGeometry(), frameGeometry().size()));
+    // A frame not yet known can read smaller than the window itself; the window's size is the floor.
+    move(RightEdgeCentred(screen->availableGeometry(), frameGeometry().size().expandedTo(size())));
 }
 
 // --- Commands --------------------------------------------------------------------------------
