@@ -41,6 +41,8 @@ void RequestStop(int) { stopRequested = 1; }
 constexpr int kStartTokens = 5000;
 // The AutoPlay button's face in the main window's client area (the skin's button layout).
 constexpr platform::Point kAutoPlayFace{124 + 42, 242 + 11};
+// The skin's height with the window expanded.
+constexpr int kExpandedSkinHeight_px = 328;
 // Where the main window is put: beside the machine, over the page's empty left part.
 constexpr platform::Point kNebuloWindowAt{10, 430};
 // A desktop point outside the browser, where the user holds the button.
@@ -304,11 +306,12 @@ private:
         std::printf("| CPU per minute | %s | |\n", cpu.c_str());
         std::printf("| resident memory, start / end | %.1f MB / %.1f MB | |\n", static_cast<double>(startRss_) / 1024.0,
                     static_cast<double>(endRss) / 1024.0);
-        const bool agree = nebulo_.number(2) == t.spins && nebulo_.number(4) == t.tokens - kStartTokens &&
+        // A run in which nothing was played proves nothing.
+        const bool agree = t.spins > 0 && nebulo_.number(2) == t.spins && nebulo_.number(4) == t.tokens - kStartTokens &&
                            nebulo_.number(3) == pageBest_ && t.clicksElsewhere == 0 && faults_.pressesOnCover() == 0;
         std::printf("\npage: %s\n", session_.browser().title().c_str());
         std::printf("\n%s\n", agree ? "Nebulo's figures equal the page's; no click strayed."
-                                    : "FIGURES DIFFER or a click strayed (see above)");
+                                    : "FIGURES DIFFER, a click strayed or nothing was played (see above)");
         return agree ? 0 : 1;
     }
 
@@ -328,6 +331,8 @@ private:
                 if (info && info->visible && info->instanceName == "nebulo" && info->rect.width() >= 227 &&
                     info->rect.width() < 260 && info->rect.height() >= 328) {
                     nebuloWindow_ = id;
+                    // The window is the expanded skin under its menu bar: the rest is the bar.
+                    menuBar_px_ = info->rect.height() - kExpandedSkinHeight_px;
                     return true;
                 }
             }
@@ -353,7 +358,7 @@ private:
         int y = 0;
         Window child = None;
         XTranslateCoordinates(display, static_cast<Window>(nebuloWindow_), DefaultRootWindow(display), kAutoPlayFace.x,
-                              kAutoPlayFace.y, &x, &y, &child);
+                              kAutoPlayFace.y + menuBar_px_, &x, &y, &child);
         faults_.pressButtonAt({x, y});
         faults_.releaseButton();
         lastAutoPlayPress_ = Clock::now();
@@ -376,6 +381,7 @@ private:
     std::mt19937 random_{std::random_device{}()};
     const Clock::time_point start_ = Clock::now();
     platform::WindowId nebuloWindow_{};
+    int menuBar_px_ = 0;
     bool wantAutoplay_ = true;
     Clock::time_point lastAutoPlayPress_{};
     std::optional<Clock::time_point> monitoringSince_;
