@@ -21,10 +21,10 @@ bool MouseInput::Click(const ClickRequest& request) {
     const MouseButton physical = physicalButton(request.button, desktop_.buttonsSwapped());
     if (!desktop_.isWindow(request.window)) return false;
     const platform::Point remembered = request.restoreCursor ? desktop_.pointerPosition() : platform::Point{};
-    const std::optional<platform::WindowInfo> info = desktop_.windowInfo(request.window);
-    if (!info) return false;  // vanished between the two questions
+    const std::optional<platform::WindowOnScreen> place = desktop_.windowOnScreen(request.window);
+    if (!place) return false;  // vanished between the two questions
 
-    MoveMouseTo(info->rect.left + request.x, info->rect.top + request.y);
+    MoveMouseTo(place->rect.left + request.x, place->rect.top + request.y);
     desktop_.sleep_ms(request.preClickDelay_ms);
 
     auto pressAndRelease = [&] {

@@ -5,6 +5,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <thread>
@@ -90,7 +91,12 @@ X11Desktop::X11Desktop(Display* display, Options options)
                                      &attributes);
     // Injected input must not be held back by another client's server grab.
     XTestGrabControl(display_, True);
-    XSync(display_, False);
+    // The screen's size is read once; a resize of the root announces the new one.
+    watchRoot(StructureNotifyMask);
+    XWindowAttributes rootAttributes{};
+    if (XGetWindowAttributes(display_, tree_.root(), &rootAttributes) != 0) {
+        screenSize_ = Size{rootAttributes.width, rootAttributes.height};
+    }
 }
 
 X11Desktop::~X11Desktop() {
@@ -103,11 +109,22 @@ X11Desktop::~X11Desktop() {
 
 // --- Windows ---------------------------------------------------------------------------
 
+void X11Desktop::watchRoot(long eventMask) {
+    rootEventMask_ |= eventMask;
+    XSelectInput(display_, tree_.root(), rootEventMask_);
+}
+
 void X11Desktop::drainEvents() {
     while (XPending(display_) > 0) {
         XEvent event{};
         XNextEvent(display_, &event);
-        if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
+        if (event.type == MappingNotify) {
+            if (event.xmapping.request == MappingPointer) pointerMap_.clear();
+            XRefreshKeyboardMapping(&event.xmapping);
+        }
+        if (event.type == ConfigureNotify && event.xconfigure.window == tree_.root()) {
+            screenSize_ = Size{event.xconfigure.width, event.xconfigure.height};
+        }
         if (!watchingTopLevels_ || event.xany.window != tree_.root()) continue;
         switch (event.type) {
             case CreateNotify:
@@ -126,7 +143,7 @@ void X11Desktop::drainEvents() {
 bool X11Desktop::hasTopLevelWindow(const std::string& className, const std::string& title) {
     if (!watchingTopLevels_) {
         // Structure changes of the root's children, and the window manager's client list.
-        XSelectInput(display_, tree_.root(), SubstructureNotifyMask | PropertyChangeMask);
+        watchRoot(SubstructureNotifyMask | PropertyChangeMask);
         watchingTopLevels_ = true;
         topLevelsChanged_ = true;
     }
@@ -167,6 +184,10 @@ std::vector<WindowId> X11Desktop::topLevelWindows() {
 
 std::optional<WindowInfo> X11Desktop::windowInfo(WindowId window) {
     return tree_.info(static_cast<Window>(window));
+}
+
+std::optional<WindowOnScreen> X11Desktop::windowOnScreen(WindowId window) {
+    return tree_.onScreen(static_cast<Window>(window));
 }
 
 bool X11Desktop::isWindow(WindowId window) { return tree_.exists(static_cast<Window>(window)); }
@@ -275,10 +296,8 @@ bool X11Desktop::setKeepAbove(WindowId window, bool above) {
 // --- Screen ----------------------------------------------------------------------------
 
 Size X11Desktop::screenSize() {
-    XErrorTrap trap(display_);
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display_, tree_.root(), &attributes) == 0) return {};
-    return Size{attributes.width, attributes.height};
+    drainEvents();
+    return screenSize_;
 }
 
 Image X11Desktop::captureScreen(Point topLeft, Size size) {
@@ -309,14 +328,19 @@ X11Desktop::PointerState X11Desktop::queryPointer() {
 Point X11Desktop::pointerPosition() { return queryPointer().position; }
 
 unsigned int X11Desktop::logicalButton(unsigned int physicalButton) {
-    std::array<unsigned char, 256> map{};
-    const int count = XGetPointerMapping(display_, map.data(), static_cast<int>(map.size()));
-    if (physicalButton == 0 || static_cast<int>(physicalButton) > count) return physicalButton;
-    return map[physicalButton - 1];
+    if (pointerMap_.empty()) {
+        std::array<unsigned char, 256> map{};
+        const int count = XGetPointerMapping(display_, map.data(), static_cast<int>(map.size()));
+        pointerMap_.assign(map.begin(), map.begin() + std::clamp(count, 0, static_cast<int>(map.size())));
+    }
+    if (physicalButton == 0 || physicalButton > pointerMap_.size()) return physicalButton;
+    return pointerMap_[physicalButton - 1];
 }
 
 bool X11Desktop::isButtonDown(MouseButton physical) {
     const unsigned int mask = queryPointer().buttonMask;
+    // A mapping change the server made before it answered is queued ahead of the answer.
+    drainEvents();
     // The state mask speaks of logical buttons; the physical button acts as the one the
     // pointer mapping assigns it.
     return (mask & buttonMaskOf(logicalButton(coreButtonOf(physical)))) != 0;
@@ -336,6 +360,7 @@ bool X11Desktop::isCtrlDown() {
 }
 
 bool X11Desktop::buttonsSwapped() {
+    drainEvents();
     // Swapped when the physical left button acts as the right one.
     return logicalButton(1) == 3;
 }

@@ -41,6 +41,7 @@ public:
     std::vector<WindowId> topLevelWindows() override;
     bool hasTopLevelWindow(const std::string& className, const std::string& title) override;
     std::optional<WindowInfo> windowInfo(WindowId window) override;
+    std::optional<WindowOnScreen> windowOnScreen(WindowId window) override;
     bool isWindow(WindowId window) override;
     WindowId parentOrOwner(WindowId window) override;
     WindowId windowAtPoint(Point screen) override;
@@ -82,15 +83,18 @@ public:
 private:
     X11Desktop(Display* display, Options options);
     // Reads the events the server sends every client unasked (keyboard and pointer mapping
-    // changes), so that they do not pile up and the keyboard map stays current, and notes the
-    // root's news of top-level windows coming and going.
+    // changes), so that they do not pile up and the keyboard and pointer maps stay current,
+    // and notes the root's news: its size, and top-level windows coming and going.
     void drainEvents();
+    // Adds events of the root to the ones this connection selects.
+    void watchRoot(long eventMask);
     // Re-reads the top-level windows and the WM_CLASS of those not known yet.
     void refreshTopLevelClasses();
     // X server time from a property change on our own window, for activation requests.
     Time serverTime();
     // The logical button that a physical core button (1 left, 2 middle, 3 right) acts as
-    // under the pointer mapping; 0 when the mapping disables it.
+    // under the pointer mapping; 0 when the mapping disables it. The mapping is read once and
+    // again after the server announces a change; call drainEvents() first.
     unsigned int logicalButton(unsigned int physicalButton);
     // Pointer position (root coordinates) and the logical button state mask.
     struct PointerState {
@@ -105,6 +109,9 @@ private:
     X11WindowTree tree_;
     std::unique_ptr<XScreenCapture> capture_;
     Window timestampWindow_ = None;
+    long rootEventMask_ = 0;
+    Size screenSize_;  // kept from the root's configure events
+    std::vector<unsigned char> pointerMap_;  // empty until read, and after a change
     // The class part of WM_CLASS of every top-level window, kept from the root's events
     // (structure changes, a new client list) once hasTopLevelWindow was first asked.
     bool watchingTopLevels_ = false;

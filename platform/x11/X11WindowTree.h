@@ -52,6 +52,10 @@ public:
     // None when gone.
     Window rootChildOf(Window window);
     std::optional<WindowInfo> info(Window window);
+    // The rectangle and visibility that info() reads, in one round trip for a window the
+    // window manager has taken on (or none that runs); nullopt when the window is gone.
+    // overrideRedirect, when given, receives the window's override-redirect flag.
+    std::optional<WindowOnScreen> onScreen(Window window, bool* overrideRedirect = nullptr);
     // Parent of a window inside a client; owner (WM_TRANSIENT_FOR) or the root for a client;
     // the client for a frame or decoration; None for the root and for vanished windows.
     Window parentOrOwner(Window window);
@@ -77,9 +81,12 @@ private:
     Window findClientBelow(Window window);
     // The window and its ancestors up to (not including) the root; empty when gone.
     std::vector<Window> ancestry(Window window);
-    WindowKind kindOf(Window window, const XWindowAttributes& attributes);
+    WindowKind kindOf(Window window, bool overrideRedirect);
     Window transientFor(Window window);
-    Rect outerRect(Window window, const XWindowAttributes& attributes, bool isClient);
+    // A client's outer rectangle from the rectangle of its own window (screen coordinates):
+    // grown by the frame extents the window manager announced (as read, when read), else the
+    // geometry of the frame window (the client's top-level ancestor).
+    Rect frameAround(Window client, Rect clientRect, std::optional<std::vector<std::uint32_t>> extents);
 
     Display* display_;
     const XAtoms& atoms_;
