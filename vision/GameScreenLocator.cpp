@@ -151,8 +151,9 @@ bool GameScreen::LocateNow() {
 
 void GameScreen::ResetZoomWhenDue() {
     if (!zoomResetPending_) return;
-    if (desktop_.foregroundWindow() != gameWindow_) return;
+    // The clock first: it costs nothing, the question for the window in front a round trip.
     if (static_cast<std::uint32_t>(desktop_.tickCount() - zoomClockTick_) < kZoomResetDelay_ms) return;
+    if (desktop_.foregroundWindow() != gameWindow_) return;
     zoomResetPending_ = false;
     if (IsBrowserWindow(desktop_, gameWindow_)) SendResetZoomKeys();
 }

@@ -63,20 +63,30 @@ struct XcbErrorDropped {
 X11WindowTree::X11WindowTree(Display* display, const XAtoms& atoms)
     : display_(display), atoms_(atoms), root_(DefaultRootWindow(display)) {}
 
+bool X11WindowTree::namesItself(Window check) {
+    const auto self = readCardinal(display_, check, atoms_.netSupportingWmCheck, XA_WINDOW);
+    return self && *self == check;
+}
+
 Window X11WindowTree::windowManagerCheckWindow() {
     const auto check = readCardinal(display_, root_, atoms_.netSupportingWmCheck, XA_WINDOW);
     if (!check || *check == None) return None;
     // The check window names itself while its window manager runs.
-    const auto self = readCardinal(display_, *check, atoms_.netSupportingWmCheck, XA_WINDOW);
-    if (!self || *self != *check) return None;
+    if (!namesItself(static_cast<Window>(*check))) return None;
     return static_cast<Window>(*check);
 }
 
 bool X11WindowTree::windowManagerSupports(Atom feature) {
-    if (windowManagerCheckWindow() == None) return false;
-    const auto supported = readCardinals(display_, root_, atoms_.netSupported, XA_ATOM);
-    return supported &&
-           std::find(supported->begin(), supported->end(), feature) != supported->end();
+    // What the running window manager supports is read once: its check window goes with it.
+    if (knownCheckWindow_ == None || !namesItself(knownCheckWindow_)) {
+        knownCheckWindow_ = windowManagerCheckWindow();
+        knownSupported_.clear();
+        if (knownCheckWindow_ == None) return false;
+        if (auto supported = readCardinals(display_, root_, atoms_.netSupported, XA_ATOM)) {
+            knownSupported_ = std::move(*supported);
+        }
+    }
+    return std::find(knownSupported_.begin(), knownSupported_.end(), feature) != knownSupported_.end();
 }
 
 std::string X11WindowTree::windowManagerName() {
@@ -122,6 +132,8 @@ std::vector<Window> X11WindowTree::ancestry(Window window) {
 X11WindowTree::Placement X11WindowTree::placementOf(Window window) {
     if (window == None) return {};
     if (window == root_) return {root_, true};
+    // The window itself is the first one asked on the way up: a client answers at once.
+    if (hasWmState(window)) return {window, true};
     const std::vector<Window> chain = ancestry(window);
     if (chain.empty()) return {};
     for (Window candidate : chain) {

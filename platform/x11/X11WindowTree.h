@@ -27,7 +27,8 @@ public:
     Window root() const { return root_; }
 
     // Whether a running EWMH window manager announces the feature in _NET_SUPPORTED (a stale
-    // _NET_SUPPORTING_WM_CHECK left by a window manager that ended counts as none).
+    // _NET_SUPPORTING_WM_CHECK left by a window manager that ended counts as none). The list is
+    // read again only when another window manager runs.
     bool windowManagerSupports(Atom feature);
     // The running EWMH window manager's name (_NET_WM_NAME of its check window); empty when
     // none runs or it gives no name.
@@ -76,6 +77,8 @@ public:
 private:
     // The check window of the running EWMH window manager; None when none runs.
     Window windowManagerCheckWindow();
+    // Whether a check window still names itself (its window manager still runs).
+    bool namesItself(Window check);
     std::optional<std::uint32_t> wmStateValue(Window window);
     // Breadth first below the window for a client (a window with WM_STATE).
     Window findClientBelow(Window window);
@@ -91,6 +94,9 @@ private:
     Display* display_;
     const XAtoms& atoms_;
     Window root_;
+    // The check window and _NET_SUPPORTED of the window manager last seen running.
+    Window knownCheckWindow_ = None;
+    std::vector<std::uint32_t> knownSupported_;
 };
 
 }  // namespace nebulo::platform::x11
