@@ -277,8 +277,10 @@ bool X11Desktop::setForegroundWindow(WindowId window) {
 bool X11Desktop::setKeepAbove(WindowId window, bool above) {
     const Window client = static_cast<Window>(window);
     // The window manager owns _NET_WM_STATE of the windows it manages and answers only
-    // requests for them.
-    if (!tree_.windowManagerSupports(atoms_.netWmStateAbove) || !tree_.hasWmState(client)) return false;
+    // requests for them: those carrying WM_STATE, and those it has mapped (a window manager may
+    // map a window before it writes WM_STATE, and it handles our request after the map).
+    if (!tree_.windowManagerSupports(atoms_.netWmStateAbove)) return false;
+    if (!tree_.hasWmState(client) && !tree_.isViewable(client)) return false;
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = client;

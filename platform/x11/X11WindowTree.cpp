@@ -191,6 +191,14 @@ bool X11WindowTree::exists(Window window) {
     return XGetWindowAttributes(display_, window, &attributes) != 0 && !trap.failedWithoutSync();
 }
 
+bool X11WindowTree::isViewable(Window window) {
+    if (window == None) return false;
+    XErrorTrap trap(display_);
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display_, window, &attributes) != 0 && !trap.failedWithoutSync() &&
+           attributes.map_state == IsViewable;
+}
+
 std::string X11WindowTree::title(Window window) {
     if (auto name = readText(display_, window, atoms_.netWmName, atoms_.utf8String)) {
         return untilNul(std::move(*name));

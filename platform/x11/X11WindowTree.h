@@ -47,6 +47,8 @@ public:
     Placement placementOf(Window window);
 
     bool exists(Window window);
+    // Whether the window and all its ancestors are mapped.
+    bool isViewable(Window window);
     // Whether a window manager has taken the window on: it carries WM_STATE (normal or iconic).
     bool hasWmState(Window window);
     // The child of the root that holds the window (the window itself when it is one);
