@@ -73,9 +73,8 @@ bool MouseInput::IsPrimaryButtonDown(bool secondary) {
 void MouseInput::WaitPumping(std::uint32_t ms) {
     if (ms == 0) return;
     const std::uint32_t start = desktop_.tickCount();
-    while (static_cast<std::uint32_t>(desktop_.tickCount() - start) < ms) {
-        PumpMessages();
-        desktop_.sleep_ms(1);
+    for (std::uint32_t passed_ms = 0; passed_ms < ms; passed_ms = desktop_.tickCount() - start) {
+        desktop_.dispatchEventsFor(ms - passed_ms);
     }
 }
 

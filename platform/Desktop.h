@@ -139,6 +139,13 @@ public:
     virtual void sleep_ms(std::uint32_t ms) = 0;
     // Dispatches the program's pending events once (one round of a pumping wait).
     virtual void dispatchEvents() = 0;
+    // Dispatches events as they come for up to ms milliseconds (a desktop may return sooner,
+    // after an event). By default one round of dispatching, then a sleep of 1 ms; a desktop
+    // whose event loop can wait for events does so instead of waking every millisecond.
+    virtual void dispatchEventsFor(std::uint32_t ms) {
+        dispatchEvents();
+        if (ms > 0) sleep_ms(1);
+    }
 };
 
 }  // namespace nebulo::platform

@@ -36,5 +36,6 @@ std::uint32_t ForwardingDesktop::tickCount() { return inner_.tickCount(); }
 std::chrono::system_clock::time_point ForwardingDesktop::now() { return inner_.now(); }
 void ForwardingDesktop::sleep_ms(std::uint32_t ms) { inner_.sleep_ms(ms); }
 void ForwardingDesktop::dispatchEvents() { inner_.dispatchEvents(); }
+void ForwardingDesktop::dispatchEventsFor(std::uint32_t ms) { inner_.dispatchEventsFor(ms); }
 
 }  // namespace nebulo::platform

@@ -37,6 +37,7 @@ public:
     std::chrono::system_clock::time_point now() override;
     void sleep_ms(std::uint32_t ms) override;
     void dispatchEvents() override;
+    void dispatchEventsFor(std::uint32_t ms) override;
 
 private:
     Desktop& inner_;

@@ -80,6 +80,7 @@ X11Desktop::X11Desktop(Display* display, Options options)
     : display_(display),
       atoms_((registerDisplay(display), XAtoms::intern(display))),
       dispatcher_(std::move(options.dispatcher)),
+      waitingDispatcher_(std::move(options.waitingDispatcher)),
       tree_(display_, atoms_),
       capture_(std::make_unique<XScreenCapture>(display_, options.captureMethod)) {
     // An unmapped, unmanaged window of our own whose property changes tell the server time.
@@ -416,6 +417,14 @@ void X11Desktop::sleep_ms(std::uint32_t ms) {
 
 void X11Desktop::dispatchEvents() {
     if (dispatcher_) dispatcher_();
+}
+
+void X11Desktop::dispatchEventsFor(std::uint32_t ms) {
+    if (!waitingDispatcher_) {
+        Desktop::dispatchEventsFor(ms);
+        return;
+    }
+    waitingDispatcher_(ms);
 }
 
 }  // namespace nebulo::platform::x11

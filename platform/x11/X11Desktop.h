@@ -25,10 +25,14 @@ public:
     // Called by dispatchEvents(): the application passes its event loop's dispatch (Qt's
     // processEvents, say). Empty: dispatchEvents() does nothing.
     using EventDispatcher = std::function<void()>;
+    // Called by dispatchEventsFor(ms): dispatches events as they come for up to ms
+    // milliseconds. Empty: one dispatcher() round, then a sleep of 1 ms.
+    using WaitingDispatcher = std::function<void(std::uint32_t ms)>;
 
     struct Options {
         std::string displayName{};  // empty: $DISPLAY
         EventDispatcher dispatcher{};
+        WaitingDispatcher waitingDispatcher{};
         XScreenCapture::Method captureMethod = XScreenCapture::Method::SharedMemory;
     };
 
@@ -68,6 +72,7 @@ public:
     std::chrono::system_clock::time_point now() override;
     void sleep_ms(std::uint32_t ms) override;
     void dispatchEvents() override;
+    void dispatchEventsFor(std::uint32_t ms) override;
 
     // The connection, for callers that need the same display (tests, diagnostics).
     Display* display() const { return display_; }
@@ -106,6 +111,7 @@ private:
     Display* display_;
     XAtoms atoms_;
     EventDispatcher dispatcher_;
+    WaitingDispatcher waitingDispatcher_;
     X11WindowTree tree_;
     std::unique_ptr<XScreenCapture> capture_;
     Window timestampWindow_ = None;
