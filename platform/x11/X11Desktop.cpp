@@ -92,8 +92,9 @@ X11Desktop::X11Desktop(Display* display, Options options)
                                      &attributes);
     // Injected input must not be held back by another client's server grab.
     XTestGrabControl(display_, True);
-    // The screen's size is read once; a resize of the root announces the new one.
-    watchRoot(StructureNotifyMask);
+    // The screen's size is read once; a resize of the root announces the new one. A change of
+    // the window in front is announced by the root's properties.
+    watchRoot(StructureNotifyMask | PropertyChangeMask);
     XWindowAttributes rootAttributes{};
     if (XGetWindowAttributes(display_, tree_.root(), &rootAttributes) != 0) {
         screenSize_ = Size{rootAttributes.width, rootAttributes.height};
@@ -125,6 +126,14 @@ void X11Desktop::drainEvents() {
         }
         if (event.type == ConfigureNotify && event.xconfigure.window == tree_.root()) {
             screenSize_ = Size{event.xconfigure.width, event.xconfigure.height};
+        }
+        if (event.type == PropertyNotify && event.xproperty.window == tree_.root() &&
+            event.xproperty.atom == atoms_.netActiveWindow) {
+            foreground_.reset();
+        }
+        if (event.type == DestroyNotify && event.xdestroywindow.window == watchedCheckWindow_) {
+            watchedCheckWindow_ = None;  // the window manager ended
+            foreground_.reset();
         }
         if (!watchingTopLevels_ || event.xany.window != tree_.root()) continue;
         switch (event.type) {
@@ -226,18 +235,36 @@ ServerDescription X11Desktop::describeServer() {
 }
 
 WindowId X11Desktop::foregroundWindow() {
+    drainEvents();
+    if (foreground_) return *foreground_;
+    const bool activates = windowManagerActivates();
+    // Watched before the window in front is read: an end after the reading is then announced.
+    const bool watched = activates && watchWindowManagerCheck();
     Window focused = None;
-    if (windowManagerActivates()) {
+    if (activates) {
         const auto active = readCardinal(display_, tree_.root(), atoms_.netActiveWindow, XA_WINDOW);
-        if (!active) return kNoWindow;
-        focused = static_cast<Window>(*active);
+        focused = active ? static_cast<Window>(*active) : None;
     } else {
         int revertTo = 0;
         XGetInputFocus(display_, &focused, &revertTo);
     }
-    if (focused == None || focused == PointerRoot || focused == tree_.root()) return kNoWindow;
-    const Window client = tree_.placementOf(focused).client;
-    return client == tree_.root() ? kNoWindow : client;
+    WindowId foreground = kNoWindow;
+    if (focused != None && focused != PointerRoot && focused != tree_.root()) {
+        const Window client = tree_.placementOf(focused).client;
+        if (client != tree_.root()) foreground = client;
+    }
+    // The input focus announces no change to us: only the window manager's answer is kept.
+    if (watched) foreground_ = foreground;
+    return foreground;
+}
+
+bool X11Desktop::watchWindowManagerCheck() {
+    const Window check = tree_.knownCheckWindow();
+    if (check == watchedCheckWindow_) return check != None;
+    XErrorTrap trap(display_);
+    XSelectInput(display_, check, StructureNotifyMask);
+    watchedCheckWindow_ = trap.failed() ? None : check;
+    return watchedCheckWindow_ != None;
 }
 
 Time X11Desktop::serverTime() {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Desktop.h"
@@ -95,6 +96,9 @@ private:
     void watchRoot(long eventMask);
     // Re-reads the top-level windows and the WM_CLASS of those not known yet.
     void refreshTopLevelClasses();
+    // Selects the end of the running window manager's check window, once per check window;
+    // false when none runs (or it ended meanwhile).
+    bool watchWindowManagerCheck();
     // X server time from a property change on our own window, for activation requests.
     Time serverTime();
     // The logical button that a physical core button (1 left, 2 middle, 3 right) acts as
@@ -116,6 +120,10 @@ private:
     std::unique_ptr<XScreenCapture> capture_;
     Window timestampWindow_ = None;
     long rootEventMask_ = 0;
+    // The client in front, kept while the root's _NET_ACTIVE_WINDOW stays the same and the
+    // window manager's check window (watched for its end) stays.
+    std::optional<WindowId> foreground_;
+    Window watchedCheckWindow_ = None;
     Size screenSize_;  // kept from the root's configure events
     std::vector<unsigned char> pointerMap_;  // empty until read, and after a change
     // The class part of WM_CLASS of every top-level window, kept from the root's events

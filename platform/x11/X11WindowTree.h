@@ -30,6 +30,9 @@ public:
     // _NET_SUPPORTING_WM_CHECK left by a window manager that ended counts as none). The list is
     // read again only when another window manager runs.
     bool windowManagerSupports(Atom feature);
+    // The check window of the window manager that windowManagerSupports last found running;
+    // None when it found none.
+    Window knownCheckWindow() const { return knownCheckWindow_; }
     // The running EWMH window manager's name (_NET_WM_NAME of its check window); empty when
     // none runs or it gives no name.
     std::string windowManagerName();
