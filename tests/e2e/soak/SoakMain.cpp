@@ -195,7 +195,8 @@ private:
         const bool monitoring = nebulo_.text(0) == "Monitoring game...";
         if (!monitoring) monitoringSince_.reset();
         else if (!monitoringSince_) monitoringSince_ = Clock::now();
-        if (wantAutoplay_ && !pressing_ && monitoringSince_ &&
+        // Not while a fault holds the button or covers the screen: the press would be part of it.
+        if (wantAutoplay_ && !pressing_ && !faultUnderWay_ && monitoringSince_ &&
             Clock::now() - *monitoringSince_ > 2s && Clock::now() - lastAutoPlayPress_ > 5s) {
             pressing_ = true;
             const bool pressed =
@@ -215,14 +216,20 @@ private:
         if (truth.state == "spinning" && lastTruth_.state != "spinning") spinSince_ = Clock::now();
         lastTruth_ = truth;
     }
-    // A spin has been running for longer than two play steps: Nebulo has seen it.
-    bool spinSeen() const { return lastTruth_.state == "spinning" && Clock::now() - spinSince_ > 1300ms; }
+    // A spin has been running for longer than two play steps and Nebulo has looked at it since
+    // it clicked: "Playing..." comes with the look that clicks, "Waiting..." with the next look
+    // that finds the game busy (under load that look can come later than two steps).
+    bool spinSeen() const {
+        return lastTruth_.state == "spinning" && Clock::now() - spinSince_ > 1300ms &&
+               nebulo_.text(0) == "Waiting...";
+    }
 
     void injectFault() {
         static const char* const kFaults[] = {"move", "resize", "cover", "overlay", "minimise",
                                               "pointer held", "zoom", "window manager"};
         const std::string fault = kFaults[std::uniform_int_distribution<int>(0, 7)(random_)];
         ++faultCounts_[fault];
+        faultUnderWay_ = true;
         // At a seen spin Nebulo has counted every finished spin: what it lacks now was missed
         // since the last fault, and is put down to that one.
         const int missing = lastTruth_.spins - nebulo_.number(2);
@@ -266,6 +273,7 @@ private:
             ok = faults_.restartWindowManager(&error);
             if (!ok) std::fprintf(stderr, "window manager: %s\n", error.c_str());
         }
+        faultUnderWay_ = false;
         if (!ok) ++faultCounts_["(fault not applied in time)"];
         std::printf("  after it: Nebulo \"%s\"; page: %s\n", nebulo_.text(0).c_str(), session_.browser().title().c_str());
         std::fflush(stdout);
@@ -446,6 +454,7 @@ private:
     platform::WindowId nebuloWindow_{};
     bool wantAutoplay_ = true;
     bool pressing_ = false;
+    bool faultUnderWay_ = false;
     int unansweredPresses_ = 0;
     Clock::time_point lastAutoPlayPress_{};
     std::optional<Clock::time_point> monitoringSince_;
