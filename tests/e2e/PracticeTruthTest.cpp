@@ -7,7 +7,8 @@ namespace nebulo::testing {
 namespace {
 
 constexpr const char* kFields =
-    "zembra-practice st=popup s=3 t=1205 b=5 w=20 pu=2 pd=1 k0=4 k1=6 k2=1 k4=1 kd=3 ke=0 ig=7 m=f o=536,-12 z=110";
+    "zembra-practice st=popup s=3 t=1205 b=5 w=20 bg=15 pu=2 pd=1 k0=4 k1=6 k2=1 k4=1 kd=3 ke=0 "
+    "ig=7 m=f o=536,-12 z=110";
 
 TEST(PracticeTruthTest, ReadsEveryFieldWhateverTheBrowserAppends) {
     for (const std::string suffix : {"", " - Chromium", " \xE2\x80\x94 Mozilla Firefox", " id=page-2 - Chromium"}) {
@@ -19,6 +20,7 @@ TEST(PracticeTruthTest, ReadsEveryFieldWhateverTheBrowserAppends) {
         EXPECT_EQ(truth->tokens, 1205);
         EXPECT_EQ(truth->bet, 5);
         EXPECT_EQ(truth->lastWin, 20);
+        EXPECT_EQ(truth->bestGain, 15);
         EXPECT_EQ(truth->popupsShown, 2);
         EXPECT_EQ(truth->popupsDismissed, 1);
         EXPECT_EQ(truth->clicksSpin, 4);

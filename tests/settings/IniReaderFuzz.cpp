@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "settings/IniDocument.h"
 #include "settings/IniLines.h"
@@ -28,24 +29,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const DecodedFileText decoded = DecodeFileBytes(bytes);
 
-    // Reads of the first entries, with buffer sizes taken from the input.
-    const std::size_t buffer_chars = size % 64;
+    // Entries to look up: the first, the last and two picked by the input's last bytes. Each
+    // lookup reads the whole text, so a handful keeps an execution cheap on large inputs.
+    struct Entry {
+        std::u16string_view section;
+        std::u16string_view name;
+    };
+    std::vector<Entry> entries;
     std::u16string_view section;
-    int lookups = 0;
     ForEachIniLine(decoded.text, [&](const IniLine& line) {
-        if (line.is_header) {
+        if (line.is_header)
             section = line.name;
-            return true;
-        }
-        // Empty when an earlier section of the same name hides this one.
-        std::optional<std::u16string_view> value = FindIniValue(decoded.text, section, line.name);
-        if (value) {
-            Check(CopyProfileValue(*value, buffer_chars).size() <
-                  std::max<std::size_t>(buffer_chars, 1));
-            (void)ParseProfileInteger(CopyProfileValue(*value, kProfileIntBufferChars));
-        }
-        return ++lookups < 50;
+        else
+            entries.push_back({section, line.name});
+        return true;
     });
+    if (!entries.empty()) {
+        const std::size_t last = entries.size() - 1;
+        const std::size_t picks[] = {0, last, size > 0 ? data[size - 1] % entries.size() : 0,
+                                     size > 1 ? data[size - 2] % entries.size() : last};
+        // Buffer sizes taken from the input.
+        const std::size_t buffer_chars = size % 64;
+        for (const std::size_t pick : picks) {
+            // Empty when an earlier section of the same name hides this entry.
+            std::optional<std::u16string_view> value =
+                FindIniValue(decoded.text, entries[pick].section, entries[pick].name);
+            if (value) {
+                Check(CopyProfileValue(*value, buffer_chars).size() <
+                      std::max<std::size_t>(buffer_chars, 1));
+                (void)ParseProfileInteger(CopyProfileValue(*value, kProfileIntBufferChars));
+            }
+        }
+    }
     const std::u16string first_line = FromCodePage1252(bytes.substr(0, bytes.find('\n')));
     (void)FindIniValue(decoded.text, first_line, first_line);
     (void)CopyProfileValue(TrimDefaultText(first_line), kProfileStringBufferChars);

@@ -27,6 +27,16 @@ int PixelDifference(QRgb a, QRgb b) {
 
 }  // namespace
 
+const std::vector<std::string> WindowTextReader::kStatusLines = {
+    "",
+    "Game Not Found",
+    "Searching for game area",
+    "searching for game area",
+    "Monitoring game...",
+    "Playing...",
+    "Waiting...",
+};
+
 WindowTextReader::WindowTextReader(QImage screen, QPoint window_origin_px)
     : screen_(std::move(screen).convertToFormat(QImage::Format_RGB32)), skinOrigin_px_(FindSkin(window_origin_px)) {}
 

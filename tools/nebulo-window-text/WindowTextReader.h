@@ -17,6 +17,9 @@ namespace nebulo::tools {
 
 class WindowTextReader {
 public:
+    // The texts the main window writes into its status line.
+    static const std::vector<std::string> kStatusLines;
+
     // `screen`: a picture of the screen; `window_origin_px`: the top-left corner of the main
     // window's inside (below its frame) in it, picture coordinates. The skin is looked for
     // from there down to a menu bar's height below. Needs a QApplication.

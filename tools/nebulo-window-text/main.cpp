@@ -8,24 +8,12 @@
 // when everything was read, 1 when something was not, 2 on wrong use.
 #include <QApplication>
 #include <QImage>
-
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "WindowTextReader.h"
-
-namespace {
-
-// The texts the main window writes into its status line.
-const std::vector<std::string> kStatusLines = {
-    "", "Game Not Found", "Searching for game area", "searching for game area",
-    "Monitoring game...", "Playing...", "Waiting...",
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -49,7 +37,7 @@ int main(int argc, char** argv) {
         std::printf("%s=%s\n", name, text ? text->c_str() + skip : "?");
     };
     const std::string digits = "0123456789";
-    print("status", reader.ReadOneOf(0, kStatusLines), 0);
+    print("status", reader.ReadOneOf(0, nebulo::tools::WindowTextReader::kStatusLines), 0);
     print("time", reader.ReadSpelled(1, "", digits + ":"), 0);
     print("spins", reader.ReadSpelled(2, "Spins: ", digits), 7);
     print("best", reader.ReadSpelled(3, "Best: ", digits), 6);

@@ -3,8 +3,18 @@
 // Nebulo has had time to see is running, so that no count is owed to the counting rules), then
 // prints Nebulo's statistics beside the page's, the page's clicks per control, and the program's
 // CPU time per minute and resident memory. Exit 0 when the figures agree and no click strayed.
+// Qt before Xlib: Xlib's macros break Qt's headers.
+// clang-format off
+#include <QApplication>
+#include <QImage>
+
+#include "WindowTextReader.h"
+#include "ui/CSkinDialog.h"
+
 #include <X11/Xlib.h>
 #include <signal.h>
+#include <unistd.h>
+// clang-format on
 
 #include <algorithm>
 #include <array>
@@ -21,12 +31,11 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include <unistd.h>
 
-#include "tests/support/ChildProcess.h"
-#include "tests/support/WaitFor.h"
 #include "support/DesktopFaults.h"
 #include "support/PracticeSession.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/WaitFor.h"
 
 namespace nebulo::testing {
 namespace {
@@ -39,14 +48,14 @@ volatile sig_atomic_t stopRequested = 0;
 void RequestStop(int) { stopRequested = 1; }
 
 constexpr int kStartTokens = 5000;
-// The AutoPlay button's face in the main window's client area (the skin's button layout).
-constexpr platform::Point kAutoPlayFace{124 + 42, 242 + 11};
-// The skin's height with the window expanded.
-constexpr int kExpandedSkinHeight_px = 328;
-// Where the main window is put: beside the machine, over the page's empty left part.
-constexpr platform::Point kNebuloWindowAt{10, 430};
-// A desktop point outside the browser, where the user holds the button.
-constexpr platform::Point kBackground{1262, 790};
+// The screen leaves room right of the browser, where Nebulo's window opens: it covers no part
+// of the page, and no fault window over the page covers it.
+constexpr platform::Size kScreen{1600, 900};
+constexpr platform::Size kBrowserPage{1200, 740};
+// A desktop point outside the browser and Nebulo's window, where the user holds the button.
+constexpr platform::Point kBackground{1262, 860};
+// How long Nebulo may take to answer an AutoPlay press in its status line.
+constexpr auto kAutoPlayAnswer = 20s;
 
 // The real program in a folder of its own (it reads Kelvane.ini beside itself), started with
 // --status-log; its status texts are followed through that log.
@@ -136,25 +145,38 @@ public:
     Soak(PracticeSession& session, NebuloProgram& nebulo) : session_(session), nebulo_(nebulo), faults_(session) {}
 
     int run(std::chrono::minutes duration) {
-        if (!placeNebuloWindow()) return fail("Nebulo's window was not found");
+        if (!findNebuloWindow()) return fail("Nebulo's window was not found");
         if (!waitUntil([&] { return nebulo_.text(0) == "Monitoring game..."; }, 90s)) {
             return fail("Nebulo never monitored the game: \"" + nebulo_.text(0) + "\"");
         }
-        pressAutoPlay();
+        if (const std::string covered = nebuloCovers(); !covered.empty()) return fail(covered);
+        if (!pressAutoPlay()) return fail("AutoPlay's button was not found in Nebulo's window");
+        if (!waitUntil([&] { return nebulo_.text(0) == "Playing..."; }, kAutoPlayAnswer)) {
+            return fail("AutoPlay was pressed but Nebulo never said \"Playing...\" (it says \"" +
+                        nebulo_.text(0) + "\")");
+        }
         startRss_ = nebulo_.residentKiB();
         const auto end = Clock::now() + duration;
         auto nextFault = Clock::now() + randomDuration(15s, 40s);
         auto nextMinute = Clock::now() + 60s;
         double cpuAtMinute = nebulo_.cpuSeconds();
         while (Clock::now() < end && stopRequested == 0) {
-            if (!step()) return fail("the program or the page went away");
+            if (!step()) {
+                return fail(unansweredPresses_ >= 3
+                                ? "three AutoPlay presses in a row were not answered"
+                                : "the program or the page went away");
+            }
             if (Clock::now() >= nextMinute) {
                 const double cpu = nebulo_.cpuSeconds();
                 cpuPerMinute_.push_back(cpu - cpuAtMinute);
                 cpuAtMinute = cpu;
                 nextMinute += 60s;
             }
-            if (Clock::now() >= nextFault && nebulo_.autoplayOn() && spinSeen()) {
+            // The page's title is written a frame after the screen shows a spin's end: Nebulo
+            // ahead of it means the title lags, and the fault waits (a while at most).
+            const bool titleCurrent =
+                nebulo_.number(2) <= lastTruth_.spins || Clock::now() > nextFault + 30s;
+            if (Clock::now() >= nextFault && nebulo_.autoplayOn() && spinSeen() && titleCurrent) {
                 injectFault();
                 nextFault = Clock::now() + randomDuration(15s, 40s);
             }
@@ -173,29 +195,41 @@ private:
         const bool monitoring = nebulo_.text(0) == "Monitoring game...";
         if (!monitoring) monitoringSince_.reset();
         else if (!monitoringSince_) monitoringSince_ = Clock::now();
-        if (wantAutoplay_ && monitoringSince_ && Clock::now() - *monitoringSince_ > 2s &&
-            Clock::now() - lastAutoPlayPress_ > 5s) {
-            pressAutoPlay();
+        // Not while a fault holds the button or covers the screen: the press would be part of it.
+        if (wantAutoplay_ && !pressing_ && !faultUnderWay_ && monitoringSince_ &&
+            Clock::now() - *monitoringSince_ > 2s && Clock::now() - lastAutoPlayPress_ > 5s) {
+            pressing_ = true;
+            const bool pressed =
+                pressAutoPlay() && waitUntil([&] { return nebulo_.autoplayOn(); }, kAutoPlayAnswer);
+            pressing_ = false;
+            // Presses without effect in a row mean the soak no longer reaches the button.
+            unansweredPresses_ = pressed ? 0 : unansweredPresses_ + 1;
+            if (!pressed)
+                std::printf("%s: AutoPlay pressed again, not answered (\"%s\")\n",
+                            elapsed().c_str(), nebulo_.text(0).c_str());
+            if (unansweredPresses_ >= 3) return false;
         }
         return true;
     }
 
     void observe(const PracticeTruth& truth) {
         if (truth.state == "spinning" && lastTruth_.state != "spinning") spinSince_ = Clock::now();
-        // One spin more than at the last look: the tokens' change since is that spin's result
-        // (a look that missed a spin's end starts afresh from the next).
-        if (truth.spins == lastTruth_.spins + 1) pageBest_ = std::max(pageBest_, truth.tokens - spinEndTokens_);
-        if (truth.spins != lastTruth_.spins) spinEndTokens_ = truth.tokens;
         lastTruth_ = truth;
     }
-    // A spin has been running for longer than two play steps: Nebulo has seen it.
-    bool spinSeen() const { return lastTruth_.state == "spinning" && Clock::now() - spinSince_ > 1300ms; }
+    // A spin has been running for longer than two play steps and Nebulo has looked at it since
+    // it clicked: "Playing..." comes with the look that clicks, "Waiting..." with the next look
+    // that finds the game busy (under load that look can come later than two steps).
+    bool spinSeen() const {
+        return lastTruth_.state == "spinning" && Clock::now() - spinSince_ > 1300ms &&
+               nebulo_.text(0) == "Waiting...";
+    }
 
     void injectFault() {
         static const char* const kFaults[] = {"move", "resize", "cover", "overlay", "minimise",
                                               "pointer held", "zoom", "window manager"};
         const std::string fault = kFaults[std::uniform_int_distribution<int>(0, 7)(random_)];
         ++faultCounts_[fault];
+        faultUnderWay_ = true;
         // At a seen spin Nebulo has counted every finished spin: what it lacks now was missed
         // since the last fault, and is put down to that one.
         const int missing = lastTruth_.spins - nebulo_.number(2);
@@ -211,7 +245,7 @@ private:
         } else if (fault == "resize") {
             ok = faults_.resizeBrowser({1000, 700});
             hold(randomDuration(2s, 8s));
-            ok = faults_.resizeBrowser({1200, 740}) && ok;
+            ok = faults_.resizeBrowser(kBrowserPage) && ok;
         } else if (fault == "cover") {
             ok = faults_.cover();
             hold(randomDuration(1s, 6s));
@@ -239,6 +273,7 @@ private:
             ok = faults_.restartWindowManager(&error);
             if (!ok) std::fprintf(stderr, "window manager: %s\n", error.c_str());
         }
+        faultUnderWay_ = false;
         if (!ok) ++faultCounts_["(fault not applied in time)"];
         std::printf("  after it: Nebulo \"%s\"; page: %s\n", nebulo_.text(0).c_str(), session_.browser().title().c_str());
         std::fflush(stdout);
@@ -274,7 +309,7 @@ private:
         const PracticeTruth& t = lastTruth_;
         std::printf("\n| soak: %s | Nebulo | page |\n|---|---|---|\n", elapsed().c_str());
         std::printf("| spins | %d | %d |\n", nebulo_.number(2), t.spins);
-        std::printf("| best | %d | %d |\n", nebulo_.number(3), pageBest_);
+        std::printf("| best | %d | %d |\n", nebulo_.number(3), t.bestGain);
         std::printf("| net tokens | %d | %d |\n", nebulo_.number(4), t.tokens - kStartTokens);
         std::printf("| clicks: spin, Bet One, Bet Max, pop-up, display | | %d, %d, %d, %d, %d |\n", t.clicksSpin,
                     t.clicksBetOne, t.clicksBetMax, t.clicksPopup, t.clicksDisplay);
@@ -307,8 +342,10 @@ private:
         std::printf("| resident memory, start / end | %.1f MB / %.1f MB | |\n", static_cast<double>(startRss_) / 1024.0,
                     static_cast<double>(endRss) / 1024.0);
         // A run in which nothing was played proves nothing.
-        const bool agree = t.spins > 0 && nebulo_.number(2) == t.spins && nebulo_.number(4) == t.tokens - kStartTokens &&
-                           nebulo_.number(3) == pageBest_ && t.clicksElsewhere == 0 && faults_.pressesOnCover() == 0;
+        const bool agree = t.spins > 0 && nebulo_.number(2) == t.spins &&
+                           nebulo_.number(4) == t.tokens - kStartTokens &&
+                           nebulo_.number(3) == t.bestGain && t.clicksElsewhere == 0 &&
+                           faults_.pressesOnCover() == 0;
         std::printf("\npage: %s\n", session_.browser().title().c_str());
         std::printf("\n%s\n", agree ? "Nebulo's figures equal the page's; no click strayed."
                                     : "FIGURES DIFFER, a click strayed or nothing was played (see above)");
@@ -320,49 +357,83 @@ private:
         return 2;
     }
 
-    // Moves Nebulo's window beside the machine (where it opens it may cover the game) and gives
-    // the browser the front.
-    bool placeNebuloWindow() {
+    // Nebulo's main window, by its size (the program has other top-level windows), left where
+    // it places itself; the browser gets the front.
+    bool findNebuloWindow() {
         platform::x11::X11Desktop& desktop = session_.desktop();
         const bool found = waitFor([&] {
             for (platform::WindowId id : desktop.topLevelWindows()) {
                 const auto info = desktop.windowInfo(id);
-                // The main window, by its size (the program has other top-level windows).
                 if (info && info->visible && info->instanceName == "nebulo" && info->rect.width() >= 227 &&
                     info->rect.width() < 260 && info->rect.height() >= 328) {
                     nebuloWindow_ = id;
-                    // The window is the expanded skin under its menu bar: the rest is the bar.
-                    menuBar_px_ = info->rect.height() - kExpandedSkinHeight_px;
                     return true;
                 }
             }
             return false;
         }, 60s, 100ms);
         if (!found) return false;
-        std::printf("Nebulo's main window: 0x%lx; the page: %s\n", static_cast<unsigned long>(nebuloWindow_),
-                    session_.browser().title().c_str());
-        XMoveWindow(desktop.display(), static_cast<Window>(nebuloWindow_), kNebuloWindowAt.x, kNebuloWindowAt.y);
-        XSync(desktop.display(), False);
+        std::printf("Nebulo's main window: 0x%lx; the page: %s\n",
+                    static_cast<unsigned long>(nebuloWindow_), session_.browser().title().c_str());
         faults_.restoreBrowser();
         return true;
     }
 
-    // As the user does: brings Nebulo's window to the front (the game in front covers it) and
-    // clicks its AutoPlay button.
-    void pressAutoPlay() {
+    // Why Nebulo's window lies over the browser, or nothing when it does not.
+    std::string nebuloCovers() {
+        platform::x11::X11Desktop& desktop = session_.desktop();
+        const auto nebulo = desktop.windowInfo(nebuloWindow_);
+        const auto browser = desktop.windowInfo(session_.browser().window());
+        if (!nebulo || !browser) return "Nebulo's or the browser's window went away";
+        const platform::Rect n = nebulo->rect;
+        const platform::Rect b = browser->rect;
+        if (n.left >= b.right || b.left >= n.right || n.top >= b.bottom || b.top >= n.bottom)
+            return {};
+        char why[160];
+        std::snprintf(why, sizeof why,
+                      "Nebulo's window (%d,%d)-(%d,%d) lies over the browser's (%d,%d)-(%d,%d)",
+                      n.left, n.top, n.right, n.bottom, b.left, b.top, b.right, b.bottom);
+        return why;
+    }
+
+    // As the user does: brings Nebulo's window to the front and clicks its AutoPlay button where
+    // a picture of the screen shows it; false when the window cannot be read there.
+    bool pressAutoPlay() {
         platform::x11::X11Desktop& desktop = session_.desktop();
         desktop.setForegroundWindow(nebuloWindow_);
         waitFor([&] { return desktop.foregroundWindow() == nebuloWindow_; }, 5s, 20ms);
+        lastAutoPlayPress_ = Clock::now();
+        monitoringSince_.reset();
+        const auto button = autoPlayButton();
+        if (!button) return false;
+        faults_.pressButtonAt(*button);
+        faults_.releaseButton();
+        return true;
+    }
+
+    // The middle of the AutoPlay button's face on the screen, read from a picture of it with the
+    // window's own painting code; nothing when the window's status line cannot be read there
+    // (covered, not yet drawn, gone).
+    std::optional<platform::Point> autoPlayButton() {
+        platform::x11::X11Desktop& desktop = session_.desktop();
         Display* display = desktop.display();
         int x = 0;
         int y = 0;
         Window child = None;
-        XTranslateCoordinates(display, static_cast<Window>(nebuloWindow_), DefaultRootWindow(display), kAutoPlayFace.x,
-                              kAutoPlayFace.y + menuBar_px_, &x, &y, &child);
-        faults_.pressButtonAt({x, y});
-        faults_.releaseButton();
-        lastAutoPlayPress_ = Clock::now();
-        monitoringSince_.reset();
+        if (!XTranslateCoordinates(display, static_cast<Window>(nebuloWindow_),
+                                   DefaultRootWindow(display), 0, 0, &x, &y, &child)) {
+            return std::nullopt;
+        }
+        const platform::Image screen = desktop.captureScreen({0, 0}, kScreen);
+        if (screen.isEmpty()) return std::nullopt;
+        const QImage picture(reinterpret_cast<const uchar*>(screen.pixels.data()), screen.width,
+                             screen.height, static_cast<qsizetype>(screen.width) * 4,
+                             QImage::Format_RGB32);
+        tools::WindowTextReader reader(picture.copy(), QPoint(x, y));
+        if (!reader.ReadOneOf(0, tools::WindowTextReader::kStatusLines)) return std::nullopt;
+        const auto face = reader.ButtonFaceCentre(CSkinDialog::IDC_AUTOPLAY);
+        if (!face) return std::nullopt;
+        return platform::Point{face->x(), face->y()};
     }
 
     std::chrono::milliseconds randomDuration(std::chrono::milliseconds low, std::chrono::milliseconds high) {
@@ -381,14 +452,14 @@ private:
     std::mt19937 random_{std::random_device{}()};
     const Clock::time_point start_ = Clock::now();
     platform::WindowId nebuloWindow_{};
-    int menuBar_px_ = 0;
     bool wantAutoplay_ = true;
+    bool pressing_ = false;
+    bool faultUnderWay_ = false;
+    int unansweredPresses_ = 0;
     Clock::time_point lastAutoPlayPress_{};
     std::optional<Clock::time_point> monitoringSince_;
     PracticeTruth lastTruth_{};
     Clock::time_point spinSince_{};
-    int spinEndTokens_ = kStartTokens;
-    int pageBest_ = 0;
     long startRss_ = 0;
     std::vector<double> cpuPerMinute_;
     std::map<std::string, int> faultCounts_;
@@ -402,14 +473,21 @@ private:
 
 int main(int argc, char** argv) {
     using namespace nebulo::testing;
+    // The reader of Nebulo's window draws the window's skin off the screen, for comparison.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     const int minutes = argc > 1 ? std::atoi(argv[1]) : 60;
     if (minutes <= 0) {
         std::fprintf(stderr, "usage: nebulo-soak MINUTES\n");
         return 2;
     }
     std::string error;
-    auto session = PracticeSession::start(
-        {.query = "id=soak&ox=560&oy=150&spin=2000&popup=0.2&tokens=" + std::to_string(kStartTokens)}, &error);
+    auto session =
+        PracticeSession::start({.query = "id=soak&ox=560&oy=150&spin=2000&popup=0.2&tokens=" +
+                                         std::to_string(kStartTokens),
+                                .screen = kScreen,
+                                .window = kBrowserPage},
+                               &error);
     if (!session) {
         std::fprintf(stderr, "the practice machine did not come up: %s\n", error.c_str());
         return 2;

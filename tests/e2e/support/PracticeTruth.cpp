@@ -46,10 +46,19 @@ std::optional<PracticeTruth> PracticeTruth::FromTitle(std::string_view title) {
     truth.state = std::string(state->second);
 
     const std::pair<std::string_view, int*> numbers[] = {
-        {"s", &truth.spins},           {"t", &truth.tokens},           {"b", &truth.bet},
-        {"w", &truth.lastWin},         {"pu", &truth.popupsShown},     {"pd", &truth.popupsDismissed},
-        {"k0", &truth.clicksSpin},     {"k1", &truth.clicksBetOne},    {"k2", &truth.clicksBetMax},
-        {"k4", &truth.clicksPopup},    {"kd", &truth.clicksDisplay},   {"ke", &truth.clicksElsewhere},
+        {"s", &truth.spins},
+        {"t", &truth.tokens},
+        {"b", &truth.bet},
+        {"w", &truth.lastWin},
+        {"bg", &truth.bestGain},
+        {"pu", &truth.popupsShown},
+        {"pd", &truth.popupsDismissed},
+        {"k0", &truth.clicksSpin},
+        {"k1", &truth.clicksBetOne},
+        {"k2", &truth.clicksBetMax},
+        {"k4", &truth.clicksPopup},
+        {"kd", &truth.clicksDisplay},
+        {"ke", &truth.clicksElsewhere},
         {"ig", &truth.ignored},
     };
     for (const auto& [key, target] : numbers) {

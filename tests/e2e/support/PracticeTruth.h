@@ -17,6 +17,7 @@ struct PracticeTruth {
     int tokens = 0;
     int bet = 0;
     int lastWin = 0;
+    int bestGain = 0;  // the most one spin won beyond its bet
     int popupsShown = 0;
     int popupsDismissed = 0;
     int clicksSpin = 0;
