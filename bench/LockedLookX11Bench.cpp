@@ -1,7 +1,8 @@
 // One locked look as a monitor tick takes it (ReadState, then ReadTokens), capture included, on
-// a private 1920 x 1080 Xvfb showing the drawn game in a screen-sized window: capturing only the
-// part the look reads beside capturing the whole window, and the floor of one memcpy of a
-// screenful. CPU time counts this process and the X server (its copy into the shared segment).
+// a private 1920 x 1080 Xvfb with a window manager, showing the drawn game in a framed
+// 1600 x 900 window that is in front: capturing only the part the look reads beside capturing
+// the whole window, and the floor of one memcpy of a screenful. CPU time counts this process
+// and the X server (its copy into the shared segment); X requests are counted per look.
 
 #include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
@@ -23,13 +24,15 @@ namespace nebulo::bench {
 namespace {
 
 constexpr platform::Size kScreen{1920, 1080};
-constexpr platform::Point kOrigin{1400, 700};  // window coordinates
+constexpr platform::Rect kClientArea{60, 60, 1660, 960};  // asked of the window manager
+constexpr platform::Point kDrawnOrigin{1000, 500};       // client-area coordinates
 
 struct Scene {
     std::unique_ptr<testing::XServerSession> session;
     std::unique_ptr<testing::TestClient> client;
     std::unique_ptr<testing::TestWindow> window;
     std::unique_ptr<platform::x11::X11Desktop> desktop;
+    platform::Point origin;  // where the drawn origin is in window coordinates (frame included)
 };
 Scene* g_scene = nullptr;
 
@@ -40,7 +43,15 @@ void TimeLockedLooks(benchmark::State& state, bool wholeWindow) {
     vision::GameScreen& screen = parts.Game();
     screen.SetCaptureOnlyWhatIsRead(!wholeWindow);
     for (int look = 0; look < 12 && !screen.IsLocked(); ++look) screen.Locate();
-    if (!screen.IsLocked() || screen.Origin() != kOrigin || screen.ReadState() != "X.X3X" ||
+    // A new game window's zoom is reset once it has been in front for a while; until then each
+    // look also asks which window is in front. Timed is the look after that.
+    const std::uint32_t start_ms = g_scene->desktop->tickCount();
+    while (screen.IsZoomResetPending() &&
+           static_cast<std::uint32_t>(g_scene->desktop->tickCount() - start_ms) < 10000) {
+        screen.Locate();
+        g_scene->desktop->sleep_ms(100);
+    }
+    if (!screen.IsLocked() || screen.Origin() != g_scene->origin || screen.ReadState() != "X.X3X" ||
         screen.ReadTokens() != 1205) {
         std::fprintf(stderr, "locked %d origin %d,%d state %s tokens %d\n", screen.IsLocked(), screen.Origin().x,
                      screen.Origin().y, screen.ReadState().c_str(), screen.ReadTokens());
@@ -95,18 +106,19 @@ int main(int argc, char** argv) {
     testing::XServerSession::Options options;
     options.width_px = bench::kScreen.width;
     options.height_px = bench::kScreen.height;
+    options.withWindowManager = true;
     scene.session = testing::XServerSession::start(options, &error);
     if (scene.session) scene.client = testing::TestClient::connect(scene.session->displayName(), &error);
     if (!scene.client) {
         std::printf("locked look benchmark skipped: no X server could be started (%s)\n", error.c_str());
         return 0;
     }
-    platform::Image page = bench::ScreenshotLike(bench::kScreen.width, bench::kScreen.height, 11);
-    bench::DrawGame(page, bench::kOrigin);
+    platform::Image page = bench::ScreenshotLike(bench::kClientArea.width(), bench::kClientArea.height(), 11);
+    bench::DrawGame(page, bench::kDrawnOrigin);
     scene.window = std::make_unique<testing::TestWindow>(
         *scene.client, testing::TestWindowOptions{.title = "Zembra - Pogo",
                                                   .className = "Chrome_WidgetWin_1",
-                                                  .rect = {0, 0, bench::kScreen.width, bench::kScreen.height},
+                                                  .rect = bench::kClientArea,
                                                   .pattern = [&page](int x, int y) { return page.at(x, y); }});
     if (!scene.client->waitUntil([&] { return scene.window->isExposed(); })) {
         std::printf("locked look benchmark skipped: the game window was never shown\n");
@@ -119,6 +131,20 @@ int main(int argc, char** argv) {
         std::printf("locked look benchmark skipped: %s\n", error.c_str());
         return 0;
     }
+    // Window coordinates start at the frame's corner: the drawn origin lies the frame's left
+    // and top widths further in.
+    const auto place = scene.desktop->windowOnScreen(scene.window->id());
+    int clientX = 0;
+    int clientY = 0;
+    Window child = None;
+    XTranslateCoordinates(scene.client->display(), scene.window->id(), scene.client->root(), 0, 0, &clientX,
+                          &clientY, &child);
+    if (!place) {
+        std::printf("locked look benchmark skipped: the game window cannot be read\n");
+        return 0;
+    }
+    scene.origin = platform::Point{bench::kDrawnOrigin.x + clientX - place->rect.left,
+                                   bench::kDrawnOrigin.y + clientY - place->rect.top};
     bench::g_scene = &scene;
     benchmark::RegisterBenchmark("BM_MemcpyScreenBytes", bench::BM_MemcpyScreenBytes)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_LockedLookPartX11", bench::BM_LockedLookPartX11)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -28,9 +29,11 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// AutoPlay button: top-left and size in the main window's client coordinates.
+// AutoPlay button: top-left and size in the skin's coordinates; the skin lies under the main
+// window's menu bar, whose height is what the window has beyond the expanded skin's.
 constexpr platform::Point kAutoPlayButton{124, 242};
 constexpr platform::Size kButtonSize{104, 32};
+constexpr int kExpandedSkinHeight_px = 328;
 
 // A line of /proc/<pid>/status in kilobytes ("VmRSS", "VmHWM"); -1 when unreadable.
 long StatusKb(pid_t pid, const std::string& key) {
@@ -95,11 +98,14 @@ double CpuOver(pid_t pid, std::chrono::seconds span) {
 
 void ClickAutoPlay(testing::PracticeSession& session, platform::WindowId window) {
     platform::x11::X11Desktop& desktop = session.desktop();
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(desktop.display(), static_cast<Window>(window), &attributes);
+    const int menuBar_px = std::max(0, attributes.height - kExpandedSkinHeight_px);
     int rootX = 0;
     int rootY = 0;
     Window child = None;
-    XTranslateCoordinates(desktop.display(), static_cast<Window>(window), DefaultRootWindow(desktop.display()), 0, 0,
-                          &rootX, &rootY, &child);
+    XTranslateCoordinates(desktop.display(), static_cast<Window>(window), DefaultRootWindow(desktop.display()), 0,
+                          menuBar_px, &rootX, &rootY, &child);
     desktop.movePointer({rootX + kAutoPlayButton.x + kButtonSize.width / 2,
                          rootY + kAutoPlayButton.y + kButtonSize.height / 2});
     desktop.sendButton(platform::MouseButton::Left, true);

@@ -21,10 +21,10 @@ bool MouseInput::Click(const ClickRequest& request) {
     const MouseButton physical = physicalButton(request.button, desktop_.buttonsSwapped());
     if (!desktop_.isWindow(request.window)) return false;
     const platform::Point remembered = request.restoreCursor ? desktop_.pointerPosition() : platform::Point{};
-    const std::optional<platform::WindowInfo> info = desktop_.windowInfo(request.window);
-    if (!info) return false;  // vanished between the two questions
+    const std::optional<platform::WindowOnScreen> place = desktop_.windowOnScreen(request.window);
+    if (!place) return false;  // vanished between the two questions
 
-    MoveMouseTo(info->rect.left + request.x, info->rect.top + request.y);
+    MoveMouseTo(place->rect.left + request.x, place->rect.top + request.y);
     desktop_.sleep_ms(request.preClickDelay_ms);
 
     auto pressAndRelease = [&] {
@@ -73,9 +73,8 @@ bool MouseInput::IsPrimaryButtonDown(bool secondary) {
 void MouseInput::WaitPumping(std::uint32_t ms) {
     if (ms == 0) return;
     const std::uint32_t start = desktop_.tickCount();
-    while (static_cast<std::uint32_t>(desktop_.tickCount() - start) < ms) {
-        PumpMessages();
-        desktop_.sleep_ms(1);
+    for (std::uint32_t passed_ms = 0; passed_ms < ms; passed_ms = desktop_.tickCount() - start) {
+        desktop_.dispatchEventsFor(ms - passed_ms);
     }
 }
 

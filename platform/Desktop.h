@@ -37,6 +37,14 @@ struct WindowInfo {
     WindowKind kind = WindowKind::Normal;
 };
 
+// Where a window is and whether it shows: the part of WindowInfo that a look at it needs.
+struct WindowOnScreen {
+    Rect rect;  // outer rectangle, frame included, screen coordinates
+    bool visible = false;
+    bool minimised = false;
+    friend bool operator==(const WindowOnScreen&, const WindowOnScreen&) = default;
+};
+
 // Physical mouse buttons (before any left/right swap the user configured).
 enum class MouseButton { Left, Right, Middle };
 
@@ -55,6 +63,13 @@ public:
     virtual std::vector<WindowId> topLevelWindows() = 0;
     // Properties of a window; nullopt when the handle is not (or no longer) a window.
     virtual std::optional<WindowInfo> windowInfo(WindowId window) = 0;
+    // The rectangle and visibility of windowInfo, for a caller that needs nothing else: the
+    // program asks it every look, so a desktop should answer it more cheaply.
+    virtual std::optional<WindowOnScreen> windowOnScreen(WindowId window) {
+        const std::optional<WindowInfo> info = windowInfo(window);
+        if (!info) return std::nullopt;
+        return WindowOnScreen{info->rect, info->visible, info->minimised};
+    }
     // Whether the handle still names a window.
     virtual bool isWindow(WindowId window) = 0;
     // Parent of a child window, or owner (WM_TRANSIENT_FOR) of a top-level one;
@@ -124,6 +139,13 @@ public:
     virtual void sleep_ms(std::uint32_t ms) = 0;
     // Dispatches the program's pending events once (one round of a pumping wait).
     virtual void dispatchEvents() = 0;
+    // Dispatches events as they come for up to ms milliseconds (a desktop may return sooner,
+    // after an event). By default one round of dispatching, then a sleep of 1 ms; a desktop
+    // whose event loop can wait for events does so instead of waking every millisecond.
+    virtual void dispatchEventsFor(std::uint32_t ms) {
+        dispatchEvents();
+        if (ms > 0) sleep_ms(1);
+    }
 };
 
 }  // namespace nebulo::platform

@@ -13,16 +13,19 @@ public:
 
     std::vector<WindowId> topLevelWindows() override;
     std::optional<WindowInfo> windowInfo(WindowId window) override;
+    std::optional<WindowOnScreen> windowOnScreen(WindowId window) override;
     bool isWindow(WindowId window) override;
     WindowId parentOrOwner(WindowId window) override;
     WindowId windowAtPoint(Point screen) override;
     std::vector<std::pair<WindowId, std::string>> descendantTitles(WindowId window) override;
     WindowId desktopWindow() override;
     WindowId foregroundWindow() override;
+    bool hasTopLevelWindow(const std::string& className, const std::string& title) override;
     bool setForegroundWindow(WindowId window) override;
     bool setKeepAbove(WindowId window, bool above) override;
     Size screenSize() override;
     Image captureScreen(Point topLeft, Size size) override;
+    ImageView captureScreenView(Point topLeft, Size size, Image& storage) override;
     Point pointerPosition() override;
     bool isButtonDown(MouseButton physical) override;
     bool isCtrlDown() override;
@@ -34,6 +37,7 @@ public:
     std::chrono::system_clock::time_point now() override;
     void sleep_ms(std::uint32_t ms) override;
     void dispatchEvents() override;
+    void dispatchEventsFor(std::uint32_t ms) override;
 
 private:
     Desktop& inner_;

@@ -9,6 +9,7 @@
 
 #include "platform/x11/X11DesktopFactory.h"
 #include "support/Support.h"
+#include "ui/EventWait.h"
 #include "ui/ProgramParts.h"
 #include "ui/SessionWarning.h"
 
@@ -18,6 +19,8 @@ int CBaseTemplateApp::InitInstance() {
     platform::x11::X11DesktopRequest request;
     // Pauses between clicks keep the window responsive by running Qt's event loop.
     request.dispatcher = [] { QCoreApplication::processEvents(); };
+    // A pause sleeps in the event loop until an event comes or its time is up.
+    request.waitingDispatcher = [](std::uint32_t ms) { DispatchEventsFor(ms); };
     platform::x11::OpenedDesktop opened = platform::x11::OpenX11Desktop(std::move(request));
     if (!opened.desktop) {
         QMessageBox::critical(nullptr, QStringLiteral("Nebulo"),

@@ -47,6 +47,9 @@ void KibbitDisplay::ShowHint(const MoveList& moves) {
     hint_ = moves;
     ++hintsShown_;
     if (!moves.empty()) marker_ = HintPoint(moves.front());
+    // The monitor shows the hint every look: a paint that would draw what the last one drew is
+    // left out, and the marker stays pending for the next paint.
+    if (marker_ == drawnMarker_ && state_ == drawnState_) return;
     update();
 }
 
@@ -55,6 +58,8 @@ void KibbitDisplay::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     // The skin under the panel's place on the client area.
     painter.drawPixmap(0, 0, background_, x(), y(), width(), height());
+    drawnState_ = state_;
+    drawnMarker_ = QPoint(-1, -1);
     // Not located: the sky only, and a pending marker waits for a game.
     if (state_.size() == kNoGameStateLength) return;
 
@@ -69,6 +74,7 @@ void KibbitDisplay::paintEvent(QPaintEvent* /*event*/) {
     // The marker shows in this one paint only.
     if (marker_.x() > -1 && marker_.y() > -1) {
         markerPicture_.DrawTransparent(painter, marker_.x(), marker_.y() - kMarkerLift_px);
+        drawnMarker_ = marker_;
         marker_ = QPoint(-1, -1);
     }
 }

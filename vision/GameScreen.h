@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "monitor/GameState.h"
 #include "monitor/GameView.h"
@@ -58,8 +59,12 @@ public:
     // The current game window; kNoWindow when none is known.
     platform::WindowId GameWindow() const override { return gameWindow_; }
     // Chooses the game window (the remembered one, or the topmost candidate confirmed through
-    // the window under the origin); true when one is chosen.
+    // the window under the origin); true when one is chosen. Reads where the chosen window is
+    // once (GameWindowPlace) for the rest of the look.
     bool FindGameWindow();
+    // Where the chosen game window was when FindGameWindow read it; nullopt when it could not
+    // be read (it closed meanwhile) or none is chosen.
+    const std::optional<platform::WindowOnScreen>& GameWindowPlace() const { return gameWindowPlace_; }
     // Writes click points 0, 1, 2 and 4 from the origin; point 3 is left alone.
     void UpdateClickPoints();
     // The game window is what the screen shows at a point of it (window coordinates).
@@ -140,6 +145,7 @@ private:
 
     // Where the game is.
     platform::WindowId gameWindow_ = platform::kNoWindow;
+    std::optional<platform::WindowOnScreen> gameWindowPlace_;
     platform::Point origin_;
     std::array<platform::Point, kClickPointCount> clickPoints_{};
 

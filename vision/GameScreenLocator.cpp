@@ -88,8 +88,8 @@ bool GameScreen::LocateNow() {
 
     // A window closing right now has no rectangle to read: it stays the game window, taken as
     // empty, and the search below finds nothing in it.
-    const auto info = desktop_.windowInfo(gameWindow_);
-    const platform::Rect rect = info ? info->rect : platform::Rect{};
+    const auto& place = gameWindowPlace_;
+    const platform::Rect rect = place ? place->rect : platform::Rect{};
     // A moved window keeps the lock (everything is in window coordinates); a resized one not.
     if (rect.width() != previousRect_.width() || rect.height() != previousRect_.height()) {
         locateLock_ = false;
@@ -116,7 +116,7 @@ bool GameScreen::LocateNow() {
     const platform::Size size{rect.width(), rect.height()};
     const Region region = SearchRegion(searchPhase_, size);
 
-    if (!info) {
+    if (!place) {
         capture_.ReleaseSnapshot();  // nothing to look at: the search below finds nothing
     } else if (locateLock_ && captureOnlyWhatIsRead_) {
         const Region part = LockedLookPart();
@@ -151,8 +151,9 @@ bool GameScreen::LocateNow() {
 
 void GameScreen::ResetZoomWhenDue() {
     if (!zoomResetPending_) return;
-    if (desktop_.foregroundWindow() != gameWindow_) return;
+    // The clock first: it costs nothing, the question for the window in front a round trip.
     if (static_cast<std::uint32_t>(desktop_.tickCount() - zoomClockTick_) < kZoomResetDelay_ms) return;
+    if (desktop_.foregroundWindow() != gameWindow_) return;
     zoomResetPending_ = false;
     if (IsBrowserWindow(desktop_, gameWindow_)) SendResetZoomKeys();
 }
@@ -167,13 +168,15 @@ void GameScreen::SendResetZoomKeys() {
 
 bool GameScreen::FindGameWindow() {
     gameWindow_ = kNoWindow;
+    gameWindowPlace_.reset();
     const WindowId desktopWindow = desktop_.desktopWindow();
 
     if (rememberedGameWindow_ != kNoWindow && rememberedGameWindow_ != desktopWindow) {
-        // No properties for a handle that is no longer a window.
-        const auto info = desktop_.windowInfo(rememberedGameWindow_);
-        if (info && info->visible && !info->minimised) {
+        // Nothing to read for a handle that is no longer a window.
+        auto place = desktop_.windowOnScreen(rememberedGameWindow_);
+        if (place && place->visible && !place->minimised) {
             gameWindow_ = rememberedGameWindow_;
+            gameWindowPlace_ = place;
             return true;
         }
     }
@@ -195,6 +198,8 @@ bool GameScreen::FindGameWindow() {
             gameWindow_ = kNoWindow;
             return false;
         }
+        // The candidate may have closed since it was listed: then there is nothing to read.
+        gameWindowPlace_ = desktop_.windowOnScreen(candidate);
         return true;
     }
     return false;

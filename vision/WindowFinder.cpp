@@ -63,9 +63,9 @@ WindowId TopLevelAncestor(Desktop& desktop, WindowId window) {
 }
 
 Point WindowPointToScreen(Desktop& desktop, WindowId window, Point windowPoint) {
-    const auto info = desktop.windowInfo(window);
-    if (!info) return windowPoint;
-    return {windowPoint.x + info->rect.left, windowPoint.y + info->rect.top};
+    const auto place = desktop.windowOnScreen(window);
+    if (!place) return windowPoint;
+    return {windowPoint.x + place->rect.left, windowPoint.y + place->rect.top};
 }
 
 bool IsBrowserWindow(Desktop& desktop, WindowId window) {

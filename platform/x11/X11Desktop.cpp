@@ -5,6 +5,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <thread>
@@ -79,6 +80,7 @@ X11Desktop::X11Desktop(Display* display, Options options)
     : display_(display),
       atoms_((registerDisplay(display), XAtoms::intern(display))),
       dispatcher_(std::move(options.dispatcher)),
+      waitingDispatcher_(std::move(options.waitingDispatcher)),
       tree_(display_, atoms_),
       capture_(std::make_unique<XScreenCapture>(display_, options.captureMethod)) {
     // An unmapped, unmanaged window of our own whose property changes tell the server time.
@@ -90,7 +92,13 @@ X11Desktop::X11Desktop(Display* display, Options options)
                                      &attributes);
     // Injected input must not be held back by another client's server grab.
     XTestGrabControl(display_, True);
-    XSync(display_, False);
+    // The screen's size is read once; a resize of the root announces the new one. A change of
+    // the window in front is announced by the root's properties.
+    watchRoot(StructureNotifyMask | PropertyChangeMask);
+    XWindowAttributes rootAttributes{};
+    if (XGetWindowAttributes(display_, tree_.root(), &rootAttributes) != 0) {
+        screenSize_ = Size{rootAttributes.width, rootAttributes.height};
+    }
 }
 
 X11Desktop::~X11Desktop() {
@@ -103,11 +111,30 @@ X11Desktop::~X11Desktop() {
 
 // --- Windows ---------------------------------------------------------------------------
 
+void X11Desktop::watchRoot(long eventMask) {
+    rootEventMask_ |= eventMask;
+    XSelectInput(display_, tree_.root(), rootEventMask_);
+}
+
 void X11Desktop::drainEvents() {
     while (XPending(display_) > 0) {
         XEvent event{};
         XNextEvent(display_, &event);
-        if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
+        if (event.type == MappingNotify) {
+            if (event.xmapping.request == MappingPointer) pointerMap_.clear();
+            XRefreshKeyboardMapping(&event.xmapping);
+        }
+        if (event.type == ConfigureNotify && event.xconfigure.window == tree_.root()) {
+            screenSize_ = Size{event.xconfigure.width, event.xconfigure.height};
+        }
+        if (event.type == PropertyNotify && event.xproperty.window == tree_.root() &&
+            event.xproperty.atom == atoms_.netActiveWindow) {
+            foreground_.reset();
+        }
+        if (event.type == DestroyNotify && event.xdestroywindow.window == watchedCheckWindow_) {
+            watchedCheckWindow_ = None;  // the window manager ended
+            foreground_.reset();
+        }
         if (!watchingTopLevels_ || event.xany.window != tree_.root()) continue;
         switch (event.type) {
             case CreateNotify:
@@ -126,7 +153,7 @@ void X11Desktop::drainEvents() {
 bool X11Desktop::hasTopLevelWindow(const std::string& className, const std::string& title) {
     if (!watchingTopLevels_) {
         // Structure changes of the root's children, and the window manager's client list.
-        XSelectInput(display_, tree_.root(), SubstructureNotifyMask | PropertyChangeMask);
+        watchRoot(SubstructureNotifyMask | PropertyChangeMask);
         watchingTopLevels_ = true;
         topLevelsChanged_ = true;
     }
@@ -169,6 +196,10 @@ std::optional<WindowInfo> X11Desktop::windowInfo(WindowId window) {
     return tree_.info(static_cast<Window>(window));
 }
 
+std::optional<WindowOnScreen> X11Desktop::windowOnScreen(WindowId window) {
+    return tree_.onScreen(static_cast<Window>(window));
+}
+
 bool X11Desktop::isWindow(WindowId window) { return tree_.exists(static_cast<Window>(window)); }
 
 WindowId X11Desktop::parentOrOwner(WindowId window) {
@@ -204,18 +235,36 @@ ServerDescription X11Desktop::describeServer() {
 }
 
 WindowId X11Desktop::foregroundWindow() {
+    drainEvents();
+    if (foreground_) return *foreground_;
+    const bool activates = windowManagerActivates();
+    // Watched before the window in front is read: an end after the reading is then announced.
+    const bool watched = activates && watchWindowManagerCheck();
     Window focused = None;
-    if (windowManagerActivates()) {
+    if (activates) {
         const auto active = readCardinal(display_, tree_.root(), atoms_.netActiveWindow, XA_WINDOW);
-        if (!active) return kNoWindow;
-        focused = static_cast<Window>(*active);
+        focused = active ? static_cast<Window>(*active) : None;
     } else {
         int revertTo = 0;
         XGetInputFocus(display_, &focused, &revertTo);
     }
-    if (focused == None || focused == PointerRoot || focused == tree_.root()) return kNoWindow;
-    const Window client = tree_.placementOf(focused).client;
-    return client == tree_.root() ? kNoWindow : client;
+    WindowId foreground = kNoWindow;
+    if (focused != None && focused != PointerRoot && focused != tree_.root()) {
+        const Window client = tree_.placementOf(focused).client;
+        if (client != tree_.root()) foreground = client;
+    }
+    // The input focus announces no change to us: only the window manager's answer is kept.
+    if (watched) foreground_ = foreground;
+    return foreground;
+}
+
+bool X11Desktop::watchWindowManagerCheck() {
+    const Window check = tree_.knownCheckWindow();
+    if (check == watchedCheckWindow_) return check != None;
+    XErrorTrap trap(display_);
+    XSelectInput(display_, check, StructureNotifyMask);
+    watchedCheckWindow_ = trap.failed() ? None : check;
+    return watchedCheckWindow_ != None;
 }
 
 Time X11Desktop::serverTime() {
@@ -256,8 +305,10 @@ bool X11Desktop::setForegroundWindow(WindowId window) {
 bool X11Desktop::setKeepAbove(WindowId window, bool above) {
     const Window client = static_cast<Window>(window);
     // The window manager owns _NET_WM_STATE of the windows it manages and answers only
-    // requests for them.
-    if (!tree_.windowManagerSupports(atoms_.netWmStateAbove) || !tree_.hasWmState(client)) return false;
+    // requests for them: those carrying WM_STATE, and those it has mapped (a window manager may
+    // map a window before it writes WM_STATE, and it handles our request after the map).
+    if (!tree_.windowManagerSupports(atoms_.netWmStateAbove)) return false;
+    if (!tree_.hasWmState(client) && !tree_.isViewable(client)) return false;
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = client;
@@ -275,10 +326,8 @@ bool X11Desktop::setKeepAbove(WindowId window, bool above) {
 // --- Screen ----------------------------------------------------------------------------
 
 Size X11Desktop::screenSize() {
-    XErrorTrap trap(display_);
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display_, tree_.root(), &attributes) == 0) return {};
-    return Size{attributes.width, attributes.height};
+    drainEvents();
+    return screenSize_;
 }
 
 Image X11Desktop::captureScreen(Point topLeft, Size size) {
@@ -309,14 +358,19 @@ X11Desktop::PointerState X11Desktop::queryPointer() {
 Point X11Desktop::pointerPosition() { return queryPointer().position; }
 
 unsigned int X11Desktop::logicalButton(unsigned int physicalButton) {
-    std::array<unsigned char, 256> map{};
-    const int count = XGetPointerMapping(display_, map.data(), static_cast<int>(map.size()));
-    if (physicalButton == 0 || static_cast<int>(physicalButton) > count) return physicalButton;
-    return map[physicalButton - 1];
+    if (pointerMap_.empty()) {
+        std::array<unsigned char, 256> map{};
+        const int count = XGetPointerMapping(display_, map.data(), static_cast<int>(map.size()));
+        pointerMap_.assign(map.begin(), map.begin() + std::clamp(count, 0, static_cast<int>(map.size())));
+    }
+    if (physicalButton == 0 || physicalButton > pointerMap_.size()) return physicalButton;
+    return pointerMap_[physicalButton - 1];
 }
 
 bool X11Desktop::isButtonDown(MouseButton physical) {
     const unsigned int mask = queryPointer().buttonMask;
+    // A mapping change the server made before it answered is queued ahead of the answer.
+    drainEvents();
     // The state mask speaks of logical buttons; the physical button acts as the one the
     // pointer mapping assigns it.
     return (mask & buttonMaskOf(logicalButton(coreButtonOf(physical)))) != 0;
@@ -336,6 +390,7 @@ bool X11Desktop::isCtrlDown() {
 }
 
 bool X11Desktop::buttonsSwapped() {
+    drainEvents();
     // Swapped when the physical left button acts as the right one.
     return logicalButton(1) == 3;
 }
@@ -389,6 +444,14 @@ void X11Desktop::sleep_ms(std::uint32_t ms) {
 
 void X11Desktop::dispatchEvents() {
     if (dispatcher_) dispatcher_();
+}
+
+void X11Desktop::dispatchEventsFor(std::uint32_t ms) {
+    if (!waitingDispatcher_) {
+        Desktop::dispatchEventsFor(ms);
+        return;
+    }
+    waitingDispatcher_(ms);
 }
 
 }  // namespace nebulo::platform::x11

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Desktop.h"
@@ -25,10 +26,14 @@ public:
     // Called by dispatchEvents(): the application passes its event loop's dispatch (Qt's
     // processEvents, say). Empty: dispatchEvents() does nothing.
     using EventDispatcher = std::function<void()>;
+    // Called by dispatchEventsFor(ms): dispatches events as they come for up to ms
+    // milliseconds. Empty: one dispatcher() round, then a sleep of 1 ms.
+    using WaitingDispatcher = std::function<void(std::uint32_t ms)>;
 
     struct Options {
         std::string displayName{};  // empty: $DISPLAY
         EventDispatcher dispatcher{};
+        WaitingDispatcher waitingDispatcher{};
         XScreenCapture::Method captureMethod = XScreenCapture::Method::SharedMemory;
     };
 
@@ -41,6 +46,7 @@ public:
     std::vector<WindowId> topLevelWindows() override;
     bool hasTopLevelWindow(const std::string& className, const std::string& title) override;
     std::optional<WindowInfo> windowInfo(WindowId window) override;
+    std::optional<WindowOnScreen> windowOnScreen(WindowId window) override;
     bool isWindow(WindowId window) override;
     WindowId parentOrOwner(WindowId window) override;
     WindowId windowAtPoint(Point screen) override;
@@ -67,6 +73,7 @@ public:
     std::chrono::system_clock::time_point now() override;
     void sleep_ms(std::uint32_t ms) override;
     void dispatchEvents() override;
+    void dispatchEventsFor(std::uint32_t ms) override;
 
     // The connection, for callers that need the same display (tests, diagnostics).
     Display* display() const { return display_; }
@@ -82,15 +89,21 @@ public:
 private:
     X11Desktop(Display* display, Options options);
     // Reads the events the server sends every client unasked (keyboard and pointer mapping
-    // changes), so that they do not pile up and the keyboard map stays current, and notes the
-    // root's news of top-level windows coming and going.
+    // changes), so that they do not pile up and the keyboard and pointer maps stay current,
+    // and notes the root's news: its size, and top-level windows coming and going.
     void drainEvents();
+    // Adds events of the root to the ones this connection selects.
+    void watchRoot(long eventMask);
     // Re-reads the top-level windows and the WM_CLASS of those not known yet.
     void refreshTopLevelClasses();
+    // Selects the end of the running window manager's check window, once per check window;
+    // false when none runs (or it ended meanwhile).
+    bool watchWindowManagerCheck();
     // X server time from a property change on our own window, for activation requests.
     Time serverTime();
     // The logical button that a physical core button (1 left, 2 middle, 3 right) acts as
-    // under the pointer mapping; 0 when the mapping disables it.
+    // under the pointer mapping; 0 when the mapping disables it. The mapping is read once and
+    // again after the server announces a change; call drainEvents() first.
     unsigned int logicalButton(unsigned int physicalButton);
     // Pointer position (root coordinates) and the logical button state mask.
     struct PointerState {
@@ -102,9 +115,17 @@ private:
     Display* display_;
     XAtoms atoms_;
     EventDispatcher dispatcher_;
+    WaitingDispatcher waitingDispatcher_;
     X11WindowTree tree_;
     std::unique_ptr<XScreenCapture> capture_;
     Window timestampWindow_ = None;
+    long rootEventMask_ = 0;
+    // The client in front, kept while the root's _NET_ACTIVE_WINDOW stays the same and the
+    // window manager's check window (watched for its end) stays.
+    std::optional<WindowId> foreground_;
+    Window watchedCheckWindow_ = None;
+    Size screenSize_;  // kept from the root's configure events
+    std::vector<unsigned char> pointerMap_;  // empty until read, and after a change
     // The class part of WM_CLASS of every top-level window, kept from the root's events
     // (structure changes, a new client list) once hasTopLevelWindow was first asked.
     bool watchingTopLevels_ = false;

@@ -15,6 +15,7 @@ OpenedDesktop OpenX11Desktop(X11DesktopRequest request) {
     X11Desktop::Options options;
     options.displayName = std::move(request.displayName);
     options.dispatcher = std::move(request.dispatcher);
+    options.waitingDispatcher = std::move(request.waitingDispatcher);
     options.captureMethod = request.sharedMemoryCapture ? XScreenCapture::Method::SharedMemory
                                                         : XScreenCapture::Method::Plain;
     std::unique_ptr<X11Desktop> desktop = X11Desktop::open(std::move(options), &opened.error);

@@ -16,6 +16,9 @@ namespace nebulo::platform::x11 {
 struct X11DesktopRequest {
     std::string displayName{};                // empty: $DISPLAY
     std::function<void()> dispatcher{};       // runs the application's pending events
+    // Runs the application's events as they come for up to the given milliseconds; empty:
+    // waits dispatch every millisecond.
+    std::function<void(std::uint32_t ms)> waitingDispatcher{};
     bool sharedMemoryCapture = true;          // false: plain XGetImage captures
 };
 

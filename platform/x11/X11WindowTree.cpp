@@ -3,8 +3,12 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <X11/Xlib-xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
+#include <memory>
 
 #include "platform/x11/XErrorTrap.h"
 #include "platform/x11/XProperty.h"
@@ -39,25 +43,50 @@ std::string untilNul(std::string text) {
     return text;
 }
 
+// A reply xcb hands out, freed with free().
+struct FreeDeleter {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename Reply>
+using XcbReply = std::unique_ptr<Reply, FreeDeleter>;
+
+// Passed where xcb returns a request's error: the error is freed at once; the missing reply
+// tells the caller that the request failed.
+struct XcbErrorDropped {
+    xcb_generic_error_t* error = nullptr;
+    ~XcbErrorDropped() { std::free(error); }
+    operator xcb_generic_error_t**() { return &error; }
+};
+
 }  // namespace
 
 X11WindowTree::X11WindowTree(Display* display, const XAtoms& atoms)
     : display_(display), atoms_(atoms), root_(DefaultRootWindow(display)) {}
 
+bool X11WindowTree::namesItself(Window check) {
+    const auto self = readCardinal(display_, check, atoms_.netSupportingWmCheck, XA_WINDOW);
+    return self && *self == check;
+}
+
 Window X11WindowTree::windowManagerCheckWindow() {
     const auto check = readCardinal(display_, root_, atoms_.netSupportingWmCheck, XA_WINDOW);
     if (!check || *check == None) return None;
     // The check window names itself while its window manager runs.
-    const auto self = readCardinal(display_, *check, atoms_.netSupportingWmCheck, XA_WINDOW);
-    if (!self || *self != *check) return None;
+    if (!namesItself(static_cast<Window>(*check))) return None;
     return static_cast<Window>(*check);
 }
 
 bool X11WindowTree::windowManagerSupports(Atom feature) {
-    if (windowManagerCheckWindow() == None) return false;
-    const auto supported = readCardinals(display_, root_, atoms_.netSupported, XA_ATOM);
-    return supported &&
-           std::find(supported->begin(), supported->end(), feature) != supported->end();
+    // What the running window manager supports is read once: its check window goes with it.
+    if (knownCheckWindow_ == None || !namesItself(knownCheckWindow_)) {
+        knownCheckWindow_ = windowManagerCheckWindow();
+        knownSupported_.clear();
+        if (knownCheckWindow_ == None) return false;
+        if (auto supported = readCardinals(display_, root_, atoms_.netSupported, XA_ATOM)) {
+            knownSupported_ = std::move(*supported);
+        }
+    }
+    return std::find(knownSupported_.begin(), knownSupported_.end(), feature) != knownSupported_.end();
 }
 
 std::string X11WindowTree::windowManagerName() {
@@ -103,6 +132,8 @@ std::vector<Window> X11WindowTree::ancestry(Window window) {
 X11WindowTree::Placement X11WindowTree::placementOf(Window window) {
     if (window == None) return {};
     if (window == root_) return {root_, true};
+    // The window itself is the first one asked on the way up: a client answers at once.
+    if (hasWmState(window)) return {window, true};
     const std::vector<Window> chain = ancestry(window);
     if (chain.empty()) return {};
     for (Window candidate : chain) {
@@ -160,6 +191,14 @@ bool X11WindowTree::exists(Window window) {
     return XGetWindowAttributes(display_, window, &attributes) != 0 && !trap.failedWithoutSync();
 }
 
+bool X11WindowTree::isViewable(Window window) {
+    if (window == None) return false;
+    XErrorTrap trap(display_);
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display_, window, &attributes) != 0 && !trap.failedWithoutSync() &&
+           attributes.map_state == IsViewable;
+}
+
 std::string X11WindowTree::title(Window window) {
     if (auto name = readText(display_, window, atoms_.netWmName, atoms_.utf8String)) {
         return untilNul(std::move(*name));
@@ -191,8 +230,8 @@ Window X11WindowTree::transientFor(Window window) {
     return owner ? static_cast<Window>(*owner) : None;
 }
 
-WindowKind X11WindowTree::kindOf(Window window, const XWindowAttributes& attributes) {
-    if (attributes.override_redirect) return WindowKind::Other;
+WindowKind X11WindowTree::kindOf(Window window, bool overrideRedirect) {
+    if (overrideRedirect) return WindowKind::Other;
     if (auto types = readCardinals(display_, window, atoms_.netWmWindowType, XA_ATOM)) {
         // Listed in order of preference: the first type we know decides.
         for (std::uint32_t type : *types) {
@@ -208,23 +247,8 @@ WindowKind X11WindowTree::kindOf(Window window, const XWindowAttributes& attribu
     return transientFor(window) != None ? WindowKind::Dialog : WindowKind::Normal;
 }
 
-Rect X11WindowTree::outerRect(Window window, const XWindowAttributes& attributes, bool isClient) {
-    int rootX = 0;
-    int rootY = 0;
-    Window child = None;
-    {
-        XErrorTrap trap(display_);
-        XTranslateCoordinates(display_, window, root_, 0, 0, &rootX, &rootY, &child);
-    }
-    const int border = attributes.border_width;
-    Rect rect{rootX - border, rootY - border, rootX + attributes.width + border,
-              rootY + attributes.height + border};
-    if (!isClient) return rect;
-
-    // The frame the window manager put around the client: announced extents, else the
-    // geometry of the frame window (the client's top-level ancestor).
-    if (auto extents = readCardinals(display_, window, atoms_.netFrameExtents, XA_CARDINAL);
-        extents && extents->size() >= 4) {
+Rect X11WindowTree::frameAround(Window client, Rect rect, std::optional<std::vector<std::uint32_t>> extents) {
+    if (extents && extents->size() >= 4) {
         const auto clamp = [](std::uint32_t v) { return static_cast<int>(std::min<std::uint32_t>(v, 10000)); };
         rect.left -= clamp((*extents)[0]);
         rect.right += clamp((*extents)[1]);
@@ -232,7 +256,7 @@ Rect X11WindowTree::outerRect(Window window, const XWindowAttributes& attributes
         rect.bottom += clamp((*extents)[3]);
         return rect;
     }
-    const std::vector<Window> chain = ancestry(window);
+    const std::vector<Window> chain = ancestry(client);
     if (chain.size() > 1) {
         XErrorTrap trap(display_);
         XWindowAttributes frame{};
@@ -256,34 +280,76 @@ X11WindowTree::ClassNames X11WindowTree::classNames(Window window) {
 }
 
 std::optional<WindowInfo> X11WindowTree::info(Window window) {
-    if (window == None) return std::nullopt;
-    XWindowAttributes attributes{};
-    {
-        XErrorTrap trap(display_);
-        if (XGetWindowAttributes(display_, window, &attributes) == 0 || trap.failedWithoutSync()) {
-            return std::nullopt;
-        }
-    }
+    bool overrideRedirect = false;
+    const std::optional<WindowOnScreen> place = onScreen(window, &overrideRedirect);
+    if (!place) return std::nullopt;
     WindowInfo info;
     info.id = window;
     info.title = title(window);
     ClassNames names = classNames(window);
     info.instanceName = std::move(names.instance);
     info.className = std::move(names.className);
-    const bool isClient = window == root_ || placementOf(window).client == window;
-    info.rect = outerRect(window, attributes, isClient && window != root_);
-    info.visible = attributes.map_state == IsViewable;
-    bool hidden = false;
-    if (auto states = readCardinals(display_, window, atoms_.netWmState, XA_ATOM)) {
-        hidden = std::find(states->begin(), states->end(),
-                           static_cast<std::uint32_t>(atoms_.netWmStateHidden)) != states->end();
-    }
-    const auto wmState = wmStateValue(window);
-    info.minimised = hidden || (wmState && *wmState == kIconicState);
-    info.kind = kindOf(window, attributes);
+    info.rect = place->rect;
+    info.visible = place->visible;
+    info.minimised = place->minimised;
+    info.kind = kindOf(window, overrideRedirect);
     // The window may have gone while we read it; what we read is then not to be trusted.
     if (!exists(window)) return std::nullopt;
     return info;
+}
+
+std::optional<WindowOnScreen> X11WindowTree::onScreen(Window window, bool* overrideRedirect) {
+    if (window == None) return std::nullopt;
+    // Every question at once: one round trip. Errors come back with the replies (a vanished
+    // window answers each with BadWindow), never through Xlib's error handler.
+    xcb_connection_t* connection = XGetXCBConnection(display_);
+    const auto id = static_cast<xcb_window_t>(window);
+    const auto attributesAsked = xcb_get_window_attributes(connection, id);
+    const auto geometryAsked = xcb_get_geometry(connection, id);
+    const auto positionAsked = xcb_translate_coordinates(connection, id, static_cast<xcb_window_t>(root_), 0, 0);
+    const auto extentsAsked = xcb_get_property(connection, 0, id, static_cast<xcb_atom_t>(atoms_.netFrameExtents),
+                                               XCB_ATOM_CARDINAL, 0, kMaxPropertyLength32);
+    const auto netStateAsked = xcb_get_property(connection, 0, id, static_cast<xcb_atom_t>(atoms_.netWmState),
+                                                XCB_ATOM_ATOM, 0, kMaxPropertyLength32);
+    // Asked last: answered only while the window still exists after all the others.
+    const auto wmStateAsked = xcb_get_property(connection, 0, id, static_cast<xcb_atom_t>(atoms_.wmState),
+                                               static_cast<xcb_atom_t>(atoms_.wmState), 0, kMaxPropertyLength32);
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, attributesAsked, XcbErrorDropped{}));
+    const XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, geometryAsked, XcbErrorDropped{}));
+    const XcbReply<xcb_translate_coordinates_reply_t> position(
+        xcb_translate_coordinates_reply(connection, positionAsked, XcbErrorDropped{}));
+    const XcbReply<xcb_get_property_reply_t> extents(xcb_get_property_reply(connection, extentsAsked, XcbErrorDropped{}));
+    const XcbReply<xcb_get_property_reply_t> netState(xcb_get_property_reply(connection, netStateAsked, XcbErrorDropped{}));
+    const XcbReply<xcb_get_property_reply_t> wmState(xcb_get_property_reply(connection, wmStateAsked, XcbErrorDropped{}));
+    if (!attributes || !geometry || !position || !extents || !netState || !wmState) return std::nullopt;
+
+    if (overrideRedirect != nullptr) *overrideRedirect = attributes->override_redirect != 0;
+    const int border = geometry->border_width;
+    WindowOnScreen place;
+    place.rect = Rect{position->dst_x - border, position->dst_y - border,
+                      position->dst_x + geometry->width + border, position->dst_y + geometry->height + border};
+    place.visible = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    const auto wmStateItems = cardinalsOf(wmState.get(), atoms_.wmState);
+    const bool hasWmState = wmStateItems && !wmStateItems->empty();
+    bool hidden = false;
+    if (const auto states = cardinalsOf(netState.get(), XA_ATOM)) {
+        hidden = std::find(states->begin(), states->end(),
+                           static_cast<std::uint32_t>(atoms_.netWmStateHidden)) != states->end();
+    }
+    place.minimised = hidden || (hasWmState && wmStateItems->front() == kIconicState);
+    if (window == root_) return place;
+    // A window carrying WM_STATE is a client; without it, the tree decides (slower, and only
+    // without a window manager or for windows inside a client or a frame).
+    if (hasWmState) {
+        place.rect = frameAround(window, place.rect, cardinalsOf(extents.get(), XA_CARDINAL));
+        return place;
+    }
+    if (placementOf(window).client != window) return place;
+    place.rect = frameAround(window, place.rect, cardinalsOf(extents.get(), XA_CARDINAL));
+    // Read over several round trips: the window may have gone meanwhile.
+    if (!exists(window)) return std::nullopt;
+    return place;
 }
 
 Window X11WindowTree::parentOrOwner(Window window) {

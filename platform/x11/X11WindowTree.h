@@ -27,8 +27,12 @@ public:
     Window root() const { return root_; }
 
     // Whether a running EWMH window manager announces the feature in _NET_SUPPORTED (a stale
-    // _NET_SUPPORTING_WM_CHECK left by a window manager that ended counts as none).
+    // _NET_SUPPORTING_WM_CHECK left by a window manager that ended counts as none). The list is
+    // read again only when another window manager runs.
     bool windowManagerSupports(Atom feature);
+    // The check window of the window manager that windowManagerSupports last found running;
+    // None when it found none.
+    Window knownCheckWindow() const { return knownCheckWindow_; }
     // The running EWMH window manager's name (_NET_WM_NAME of its check window); empty when
     // none runs or it gives no name.
     std::string windowManagerName();
@@ -46,12 +50,18 @@ public:
     Placement placementOf(Window window);
 
     bool exists(Window window);
+    // Whether the window and all its ancestors are mapped.
+    bool isViewable(Window window);
     // Whether a window manager has taken the window on: it carries WM_STATE (normal or iconic).
     bool hasWmState(Window window);
     // The child of the root that holds the window (the window itself when it is one);
     // None when gone.
     Window rootChildOf(Window window);
     std::optional<WindowInfo> info(Window window);
+    // The rectangle and visibility that info() reads, in one round trip for a window the
+    // window manager has taken on (or none that runs); nullopt when the window is gone.
+    // overrideRedirect, when given, receives the window's override-redirect flag.
+    std::optional<WindowOnScreen> onScreen(Window window, bool* overrideRedirect = nullptr);
     // Parent of a window inside a client; owner (WM_TRANSIENT_FOR) or the root for a client;
     // the client for a frame or decoration; None for the root and for vanished windows.
     Window parentOrOwner(Window window);
@@ -72,18 +82,26 @@ public:
 private:
     // The check window of the running EWMH window manager; None when none runs.
     Window windowManagerCheckWindow();
+    // Whether a check window still names itself (its window manager still runs).
+    bool namesItself(Window check);
     std::optional<std::uint32_t> wmStateValue(Window window);
     // Breadth first below the window for a client (a window with WM_STATE).
     Window findClientBelow(Window window);
     // The window and its ancestors up to (not including) the root; empty when gone.
     std::vector<Window> ancestry(Window window);
-    WindowKind kindOf(Window window, const XWindowAttributes& attributes);
+    WindowKind kindOf(Window window, bool overrideRedirect);
     Window transientFor(Window window);
-    Rect outerRect(Window window, const XWindowAttributes& attributes, bool isClient);
+    // A client's outer rectangle from the rectangle of its own window (screen coordinates):
+    // grown by the frame extents the window manager announced (as read, when read), else the
+    // geometry of the frame window (the client's top-level ancestor).
+    Rect frameAround(Window client, Rect clientRect, std::optional<std::vector<std::uint32_t>> extents);
 
     Display* display_;
     const XAtoms& atoms_;
     Window root_;
+    // The check window and _NET_SUPPORTED of the window manager last seen running.
+    Window knownCheckWindow_ = None;
+    std::vector<std::uint32_t> knownSupported_;
 };
 
 }  // namespace nebulo::platform::x11

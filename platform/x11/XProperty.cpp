@@ -5,12 +5,6 @@
 #include "platform/x11/XErrorTrap.h"
 
 namespace nebulo::platform::x11 {
-namespace {
-// Upper bound of one property read, in 32-bit units (1 MiB): far above any title or window
-// list we need; a longer property (only a broken or hostile client sets one) is cut there.
-constexpr long kMaxPropertyLength32 = 256L * 1024;
-}  // namespace
-
 std::optional<PropertyValue> readProperty(Display* display, Window window, Atom property,
                                           Atom expectedType, int expectedFormat) {
     if (window == None || property == None) return std::nullopt;
@@ -20,7 +14,7 @@ std::optional<PropertyValue> readProperty(Display* display, Window window, Atom 
     unsigned long itemCount = 0;
     unsigned long bytesAfter = 0;
     unsigned char* raw = nullptr;
-    const int status = XGetWindowProperty(display, window, property, 0, kMaxPropertyLength32,
+    const int status = XGetWindowProperty(display, window, property, 0, long{kMaxPropertyLength32},
                                           False, expectedType, &actualType, &actualFormat,
                                           &itemCount, &bytesAfter, &raw);
     XUniquePtr<unsigned char> data(raw);
@@ -68,6 +62,16 @@ std::optional<std::uint32_t> readCardinal(Display* display, Window window, Atom 
     auto items = readCardinals(display, window, property, type);
     if (!items || items->empty()) return std::nullopt;
     return items->front();
+}
+
+std::optional<std::vector<std::uint32_t>> cardinalsOf(const xcb_get_property_reply_t* reply, Atom type) {
+    if (reply == nullptr || reply->type == XCB_ATOM_NONE || reply->type != type || reply->format != 32) {
+        return std::nullopt;
+    }
+    const auto* items = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+    const auto count = static_cast<std::size_t>(xcb_get_property_value_length(reply)) / 4;
+    if (count > 0 && items == nullptr) return std::nullopt;
+    return std::vector<std::uint32_t>(items, items + count);
 }
 
 std::optional<std::string> readText(Display* display, Window window, Atom property, Atom type) {

@@ -3,6 +3,7 @@
 // property's type, format and length before anything is taken from it.
 
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,10 @@
 #include <vector>
 
 namespace nebulo::platform::x11 {
+
+// Upper bound of one property read, in 32-bit units (1 MiB): far above any title or window
+// list we need; a longer property (only a broken or hostile client sets one) is cut there.
+inline constexpr std::uint32_t kMaxPropertyLength32 = 256u * 1024u;
 
 struct XFreeDeleter {
     void operator()(void* data) const {
@@ -41,6 +46,9 @@ std::optional<std::vector<std::uint32_t>> readCardinals(Display* display, Window
 // The first item of a format-32 list, nullopt when absent or empty.
 std::optional<std::uint32_t> readCardinal(Display* display, Window window, Atom property,
                                           Atom type);
+// The format-32 items of a property read through xcb (reply as xcb hands it out, nullptr after
+// an error), checked as readCardinals checks them.
+std::optional<std::vector<std::uint32_t>> cardinalsOf(const xcb_get_property_reply_t* reply, Atom type);
 // A format-8 text property of the given type (AnyPropertyType for any), bytes as stored.
 std::optional<std::string> readText(Display* display, Window window, Atom property, Atom type);
 

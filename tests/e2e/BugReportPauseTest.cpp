@@ -65,10 +65,10 @@ TEST(BugReportPauseTest, MonitorDoesNothingWhileTheBugReportWindowIsOpen) {
     EXPECT_TRUE(report->ReportText().contains(QStringLiteral("\nTitle: zembra-practice")));
     EXPECT_TRUE(report->ReportText().contains(QStringLiteral("\"located\":true")));
 
-    // Several monitor ticks (each lists the windows) without a capture or a click.
+    // Several monitor ticks (each asks about the top-level windows) without a capture or a click.
     const int captures = desktop.captures();
-    const int listings = desktop.windowListings();
-    ASSERT_TRUE(RunEventsUntil([&] { return desktop.windowListings() >= listings + 6; }, 30s));
+    const int lookups = desktop.windowLookups();
+    ASSERT_TRUE(RunEventsUntil([&] { return desktop.windowLookups() >= lookups + 6; }, 30s));
     EXPECT_EQ(desktop.captures(), captures) << "the monitor looked at the game behind the report";
     EXPECT_EQ(desktop.buttonPresses(), 0);
     EXPECT_EQ(window.StatusText(0), "Monitoring game...");

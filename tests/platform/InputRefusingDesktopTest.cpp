@@ -22,7 +22,16 @@ TEST(InputRefusingDesktop, PassesLooksOnAndDropsEveryInput) {
 
     EXPECT_EQ(eyesOnly.topLevelWindows(), (std::vector<WindowId>{other, game}));
     EXPECT_EQ(eyesOnly.windowInfo(game)->title, "Game");
-    EXPECT_EQ(eyesOnly.captureScreen({50, 50}, {3, 2}).pixels, desk.captureScreen({50, 50}, {3, 2}).pixels);
+    EXPECT_EQ(eyesOnly.windowOnScreen(game), (WindowOnScreen{{0, 0, 600, 500}, true, false}));
+    EXPECT_TRUE(eyesOnly.hasTopLevelWindow("", "Other"));
+    EXPECT_FALSE(eyesOnly.hasTopLevelWindow("", "Nobody"));
+    const Image copy = desk.captureScreen({50, 50}, {3, 2});
+    EXPECT_EQ(eyesOnly.captureScreen({50, 50}, {3, 2}).pixels, copy.pixels);
+    Image storage;
+    const ImageView view = eyesOnly.captureScreenView({50, 50}, {3, 2}, storage);
+    ASSERT_EQ(view.width, 3);
+    ASSERT_EQ(view.height, 2);
+    EXPECT_EQ(view.row(1)[2], copy.at(2, 1));
     EXPECT_EQ(eyesOnly.pointerPosition(), (Point{10, 20}));
 
     eyesOnly.movePointer({300, 300});

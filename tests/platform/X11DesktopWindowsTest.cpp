@@ -12,6 +12,7 @@ using platform::kNoWindow;
 using platform::Point;
 using platform::Rect;
 using platform::WindowKind;
+using platform::WindowOnScreen;
 
 template <typename Mode>
 class X11DesktopWindowsTest : public X11DesktopFixture<Mode> {
@@ -46,6 +47,8 @@ TYPED_TEST(X11DesktopWindowsTest, ListsWindowsTopmostFirstWithTheirProperties) {
     EXPECT_TRUE(info->visible);
     EXPECT_FALSE(info->minimised);
     EXPECT_EQ(info->kind, WindowKind::Normal);
+    // The look's cheaper question answers the same.
+    EXPECT_EQ(this->desktop_->windowOnScreen(middle.id()), (WindowOnScreen{info->rect, true, false}));
     const Rect client = this->clientArea(middle.id());
     EXPECT_EQ(client.width(), 700);
     EXPECT_EQ(client.height(), 600);
@@ -136,7 +139,8 @@ TYPED_TEST(X11DesktopWindowsTest, ReportsAMinimisedWindow) {
     window.iconify();
     EXPECT_TRUE(waitFor([&] {
         const auto info = this->desktop_->windowInfo(window.id());
-        return info && info->minimised && !info->visible;
+        const auto place = this->desktop_->windowOnScreen(window.id());
+        return info && info->minimised && !info->visible && place && place->minimised && !place->visible;
     }));
     // Still listed: minimised windows are the finder's to pass over.
     EXPECT_TRUE(this->isListed(window.id()));
@@ -157,6 +161,10 @@ TYPED_TEST(X11DesktopWindowsTest, ClimbsFromTheDeepestWindowToTheTopLevelWindow)
     const Point inGrandchild{client.left + 50 + 10 + 20, client.top + 60 + 10 + 20};
     ASSERT_TRUE(waitFor([&] { return this->desktop_->windowAtPoint(inGrandchild) == grandchild; }));
     EXPECT_EQ(this->desktop_->parentOrOwner(grandchild), child);
+    // A window inside a client has no frame around it.
+    EXPECT_EQ(this->desktop_->windowOnScreen(child)->rect,
+              (Rect{client.left + 50, client.top + 60, client.left + 350, client.top + 260}));
+    EXPECT_EQ(this->desktop_->windowOnScreen(child)->rect, this->desktop_->windowInfo(child)->rect);
     EXPECT_EQ(this->desktop_->parentOrOwner(child), owner.id());
     EXPECT_EQ(this->desktop_->parentOrOwner(owner.id()), this->desktop_->desktopWindow());
     EXPECT_EQ(this->desktop_->windowAtPoint({client.left + 5, client.top + 5}), owner.id());
@@ -198,6 +206,8 @@ TYPED_TEST(X11DesktopWindowsTest, AVanishedWindowIsNoWindow) {
     EXPECT_FALSE(this->desktop_->isWindow(id));
     EXPECT_FALSE(this->desktop_->isWindow(child));
     EXPECT_FALSE(this->desktop_->windowInfo(id));
+    EXPECT_FALSE(this->desktop_->windowOnScreen(id));
+    EXPECT_FALSE(this->desktop_->windowOnScreen(child));
     EXPECT_EQ(this->desktop_->parentOrOwner(id), kNoWindow);
     EXPECT_EQ(this->desktop_->parentOrOwner(child), kNoWindow);
     EXPECT_TRUE(this->desktop_->descendantTitles(id).empty());
@@ -205,6 +215,7 @@ TYPED_TEST(X11DesktopWindowsTest, AVanishedWindowIsNoWindow) {
     EXPECT_TRUE(waitFor([&] { return !this->isListed(id); }));
     EXPECT_FALSE(this->desktop_->isWindow(kNoWindow));
     EXPECT_FALSE(this->desktop_->windowInfo(kNoWindow));
+    EXPECT_FALSE(this->desktop_->windowOnScreen(kNoWindow));
     // The connection is still good.
     EXPECT_EQ(this->desktop_->screenSize(), (platform::Size{1920, 1080}));
 }

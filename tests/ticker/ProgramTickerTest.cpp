@@ -136,7 +136,8 @@ TEST_F(ProgramTickerTest, StripShowsOverTheStatusBarAndGoesAfterItsRounds) {
     ASSERT_TRUE(waitFor([&] { return (window = MainWindow()).has_value(); }, 60s));
 
     Rect strip;
-    ASSERT_TRUE(waitFor([&] { return (strip = RedArea(window->rect)).width() > 0; }, 60s, 20ms))
+    // Read anew each time: once framed, the window moves to its place beside the game.
+    ASSERT_TRUE(waitFor([&] { return (window = MainWindow()) && (strip = RedArea(window->rect)).width() > 0; }, 60s, 20ms))
         << "no strip; requests: " << server_->requests().size();
     const std::string screenshot = std::string(NEBULO_BINARY_DIR) + "/ticker-strip.png";
     if (SaveScreenshot(screenshot)) std::printf("screenshot: %s\n", screenshot.c_str());

@@ -364,6 +364,38 @@ TEST_F(DisplayPanelTest, TheMarkerShowsInOnePaint) {
     EXPECT_EQ(KibbitDisplay::HintPoint(250), QPoint(-1, -1));
 }
 
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(DisplayPanelTest, TheSameHintEveryLookIsPaintedOnce) {
+    PaintCounter counter;
+    panel.installEventFilter(&counter);
+    panel.show();
+    panel.SetState("XXX3.");
+    panel.ShowHint({MoveSpin});
+    QCoreApplication::processEvents();
+    const int paints = counter.paints;
+    ASSERT_GT(paints, 0);
+    for (int look = 0; look < 3; ++look) {
+        panel.SetState("XXX3.");
+        panel.ShowHint({MoveSpin});
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(counter.paints, paints) << "the same picture painted again";
+    panel.ShowHint({MoveBetOne});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, paints + 1);
+    panel.SetState("X.X3.");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, paints + 2);
+}
+
 // Receives the addresses QDesktopServices would hand to the desktop's opener.
 class UrlRecorder : public QObject {
     Q_OBJECT

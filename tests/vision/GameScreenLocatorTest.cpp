@@ -423,29 +423,32 @@ TEST_F(LocatorTest, NoCandidateLeavesNoGameWindow) {
     EXPECT_FALSE(screen.IsLocked());
 }
 
-// A desktop on which one read of a window's properties fails, as when the window closes
-// between the choice of the game window and the reading of its rectangle.
-class OneFailedRead final : public platform::ForwardingDesktop {
+// A desktop on which reads of where a window is fail for a while, as when the window closes
+// between its choice as the game window and the reading of its rectangle.
+class FailingPlaceReads final : public platform::ForwardingDesktop {
 public:
     using ForwardingDesktop::ForwardingDesktop;
-    // The read after `reads` more successful ones fails.
-    void FailAfter(WindowId window, int reads) {
+    // The next `reads` reads of the window's place fail.
+    void FailNext(WindowId window, int reads) {
         window_ = window;
-        readsLeft_ = reads;
+        failuresLeft_ = reads;
     }
-    std::optional<platform::WindowInfo> windowInfo(WindowId window) override {
-        if (window == window_ && readsLeft_-- == 0) return std::nullopt;
-        return ForwardingDesktop::windowInfo(window);
+    std::optional<platform::WindowOnScreen> windowOnScreen(WindowId window) override {
+        if (window == window_ && failuresLeft_ > 0) {
+            --failuresLeft_;
+            return std::nullopt;
+        }
+        return ForwardingDesktop::windowOnScreen(window);
     }
 
 private:
     WindowId window_ = platform::kNoWindow;
-    int readsLeft_ = -1;
+    int failuresLeft_ = 0;
 };
 
 TEST(LocatorRace, ARectangleThatCannotBeReadFailsTheSearchButKeepsTheGameWindow) {
     platform::SimDesktop desk;
-    OneFailedRead racing(desk);
+    FailingPlaceReads racing(desk);
     GameParts parts(racing, ProgramSettings{}, 7);
     vision::GameScreen& screen = parts.Game();
     const WindowId browser =
@@ -458,8 +461,9 @@ TEST(LocatorRace, ARectangleThatCannotBeReadFailsTheSearchButKeepsTheGameWindow)
     ASSERT_TRUE(screen.Locate());  // the look under the origin confirms the window
     ASSERT_EQ(screen.RememberedGameWindow(), browser);
 
-    // The remembered window is taken (one read), then its rectangle cannot be read.
-    racing.FailAfter(browser, 1);
+    // The remembered window reads as gone, yet it is still listed and chosen again; by the
+    // time its rectangle is read it has gone.
+    racing.FailNext(browser, 2);
     EXPECT_FALSE(screen.Locate());
     EXPECT_TRUE(screen.HasGameWindow());
     EXPECT_EQ(screen.GameWindow(), browser);

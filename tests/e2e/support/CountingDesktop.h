@@ -2,10 +2,11 @@
 // A desktop that passes every call on to another and counts the mouse-button presses sent
 // through it (so that a test can tell when the page has received every click Nebulo made), the
 // screen captures (one per look at the game; with the presses they tell whether Nebulo has
-// looked since a click) and the window listings (each monitor tick lists the windows at least
-// once).
+// looked since a click) and the questions about top-level windows (each monitor tick asks at
+// least one: whether the bug-report window is open).
 
 #include <map>
+#include <string>
 #include <utility>
 
 #include "platform/ForwardingDesktop.h"
@@ -19,7 +20,7 @@ public:
     // Presses of any button sent so far.
     int buttonPresses() const { return buttonPresses_; }
     int captures() const { return captures_; }
-    int windowListings() const { return windowListings_; }
+    int windowLookups() const { return windowLookups_; }
     // Captures made since the last press at a screen point; -1 when none was made there.
     int capturesSincePressAt(platform::Point screen) const {
         const auto press = capturesAtPress_.find({screen.x, screen.y});
@@ -27,12 +28,21 @@ public:
     }
 
     std::vector<platform::WindowId> topLevelWindows() override {
-        ++windowListings_;
+        ++windowLookups_;
         return ForwardingDesktop::topLevelWindows();
+    }
+    bool hasTopLevelWindow(const std::string& className, const std::string& title) override {
+        ++windowLookups_;
+        return ForwardingDesktop::hasTopLevelWindow(className, title);
     }
     platform::Image captureScreen(platform::Point topLeft, platform::Size size) override {
         ++captures_;
         return ForwardingDesktop::captureScreen(topLeft, size);
+    }
+    platform::ImageView captureScreenView(platform::Point topLeft, platform::Size size,
+                                          platform::Image& storage) override {
+        ++captures_;
+        return ForwardingDesktop::captureScreenView(topLeft, size, storage);
     }
     void movePointer(platform::Point screen) override {
         pointer_ = screen;
@@ -49,7 +59,7 @@ public:
 private:
     int buttonPresses_ = 0;
     int captures_ = 0;
-    int windowListings_ = 0;
+    int windowLookups_ = 0;
     platform::Point pointer_;  // where the last injected move put the pointer
     std::map<std::pair<int, int>, int> capturesAtPress_;
 };
