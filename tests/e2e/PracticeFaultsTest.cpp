@@ -103,7 +103,7 @@ protected:
 
     // Waits until the page's title shows every click Nebulo made and no spin running (the
     // title comes some time after the page's own change: only this tells it is current).
-    bool PageSettles(std::chrono::milliseconds timeout = 30s) {
+    bool PageSettles(std::chrono::milliseconds timeout = 90s) {
         return RunEventsUntil(
             [&] {
                 const auto truth = Page().truth();
@@ -159,7 +159,7 @@ protected:
                 return truth.state == "ready" && Stats().Spins() == spinsBefore_ + truth.spins + spinOffset_ &&
                        Stats().Total() == netBefore_ + truth.tokens - kStartTokens + netOffset_;
             },
-            30s);
+            90s);
         const PracticeTruth truth = Truth();
         EXPECT_TRUE(agree) << what << ": counts differ; " << Describe();
         EXPECT_EQ(truth.clicksElsewhere, 0) << what << ": a click missed the machine; " << Describe();

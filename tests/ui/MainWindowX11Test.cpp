@@ -148,9 +148,13 @@ TEST_F(MainWindowX11Test, OpensAtTheRightEdgeOnTopMinimisesIntoTheTrayAndRestore
             << "the window manager never kept the window above";
         // Beside a game in the browser: the frame at the work area's right edge, centred.
         const QRect work = window.screen()->availableGeometry();
-        EXPECT_TRUE(RunEventsUntil([&] { return window.frameGeometry().right() == work.right(); }, 20s))
-            << window.frameGeometry().right() << " " << work.right();
-        EXPECT_LE(std::abs(window.frameGeometry().center().y() - work.center().y()), 1);
+        const auto besideTheGame = [&] {
+            const QRect frame = window.frameGeometry();
+            return frame.right() == work.right() && std::abs(frame.center().y() - work.center().y()) <= 1;
+        };
+        EXPECT_TRUE(RunEventsUntil(besideTheGame, 20s))
+            << window.frameGeometry().right() << "," << window.frameGeometry().center().y() << " against "
+            << work.right() << "," << work.center().y();
 
         Iconify(own);
         ASSERT_TRUE(RunEventsUntil([&] { return window.IsTrayIconShown() && !window.isVisible(); }, 20s))
