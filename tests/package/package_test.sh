@@ -8,6 +8,7 @@
 set -euo pipefail
 build="$1"
 source="$2"
+source "$source/scripts/lib/private-desktop.sh"
 app_id=com.kelvane.Nebulo
 work="$(mktemp -d /tmp/nebulo-package-XXXXXX)"
 pids=()
@@ -96,17 +97,8 @@ has_every_key() {
 # Whether the settings file has the line (its lines end in CR LF).
 holds_line() { tr -d '\r' <"$settings_file" | grep -qxF "$1"; }
 options_ok() {
-  Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  pids+=($!)
-  await 30 test -s "$work/display" || { echo "Xvfb did not start"; return 1; }
-  export DISPLAY=":$(head -n1 "$work/display")"
-  unset WAYLAND_DISPLAY
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  await 30 xprop -root _NET_SUPPORTING_WM_CHECK || { echo "openbox did not start"; return 1; }
-  trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
-    >"$work/trayer.log" 2>&1 &
-  pids+=($!)
+  start_private_desktop 1600x900 || return 1
+  start_tray_host
   # The demonstration's settings lack what only the dialog writes.
   has_every_key && { echo "the settings file already holds every key"; return 1; }
 
@@ -125,7 +117,13 @@ options_ok() {
       skin_y="$(QT_QPA_PLATFORM=offscreen "$reader" "$work/options.png" "$x" "$y" 2>/dev/null |
         sed -n 's/^skin=[0-9]* //p' | grep .)" && [ "$skin_y" -gt "$y" ]
   }
-  await 60 skin_found || { echo "no menu bar above the skin"; return 1; }
+  await 60 skin_found || {
+    echo "no menu bar above the skin: window $window at ${x:-?},${y:-?}, skin at ${skin_y:-?}"
+    xwininfo -root -tree | grep -F '("nebulo"' || true
+    QT_QPA_PLATFORM=offscreen "$reader" "$work/options.png" "${x:-0}" "${y:-0}" || true
+    cp "$work/options.png" "$build/package-options-failure.png" 2>/dev/null || true
+    return 1
+  }
   "$pointer" click $((x + 15)) $(((y + skin_y) / 2))
   await 30 menu_shown || { echo "the Options menu did not open"; return 1; }
   # Program options is the menu's first item, in its top quarter above Request a feature.
