@@ -1,6 +1,7 @@
 #include "input/MouseInput.h"
 
 #include <cmath>
+#include <optional>
 
 namespace nebulo::input {
 
@@ -24,12 +25,22 @@ bool MouseInput::Click(const ClickRequest& request) {
     const std::optional<platform::WindowOnScreen> place = desktop_.windowOnScreen(request.window);
     if (!place) return false;  // vanished between the two questions
 
-    MoveMouseTo(place->rect.left + request.x, place->rect.top + request.y);
+    const platform::Point target{place->rect.left + request.x, place->rect.top + request.y};
+    MoveMouseTo(target.x, target.y);
     desktop_.sleep_ms(request.preClickDelay_ms);
 
+    // The user's hand shares the pointer: moved during the hold, it would turn the click into a
+    // drag that ends wherever the hand went. The release goes where the press went, and the
+    // pointer then goes back to where the hand put it.
+    std::optional<platform::Point> hand;
     auto pressAndRelease = [&] {
         desktop_.sendButton(physical, true);
         desktop_.sleep_ms(8 + static_cast<std::uint32_t>(random_.Next() % 8));
+        const platform::Point now = desktop_.pointerPosition();
+        if (now != target) {
+            hand = now;
+            MoveMouseTo(target.x, target.y);
+        }
         desktop_.sendButton(physical, false);
     };
     pressAndRelease();
@@ -39,7 +50,10 @@ bool MouseInput::Click(const ClickRequest& request) {
     }
     if (request.restoreCursor) {
         desktop_.sleep_ms(request.restoreDelay_ms);
-        MoveMouseTo(remembered.x, remembered.y);
+        const platform::Point back = hand.value_or(remembered);
+        MoveMouseTo(back.x, back.y);
+    } else if (hand) {
+        MoveMouseTo(hand->x, hand->y);
     }
     return true;
 }

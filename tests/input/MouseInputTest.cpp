@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ForwardingDesktop.h"
 #include "platform/sim/SimDesktop.h"
 
 namespace nebulo::testing {
@@ -97,6 +98,41 @@ TEST_F(MouseInputTest, DoubleClickWithDelays) {
     EXPECT_EQ(ev[4].type, Type::ButtonRelease);
     EXPECT_EQ(ev[5].type, Type::Move);
     EXPECT_EQ(ev[5].tick - ev[4].tick, 70u);
+}
+
+// The simulated desktop with the user's hand on the mouse: it moves the pointer while an
+// injected press is held.
+class HandOnTheMouse final : public platform::ForwardingDesktop {
+public:
+    HandOnTheMouse(SimDesktop& desk, Point handGoesTo) : ForwardingDesktop(desk), desk_(desk), handGoesTo_(handGoesTo) {}
+    void sleep_ms(std::uint32_t ms) override {
+        desk_.sleep_ms(ms);
+        const auto& sent = desk_.events();
+        if (!sent.empty() && sent.back().type == Type::ButtonPress) desk_.setPointer(handGoesTo_);
+    }
+
+private:
+    SimDesktop& desk_;
+    Point handGoesTo_;
+};
+
+TEST_F(MouseInputTest, AHandMovingDuringTheHoldNeitherDragsTheClickNorLosesItsPlace) {
+    const Point hand{1500, 40};
+    HandOnTheMouse handDesk(desk, hand);
+    MouseInput handMouse{handDesk, random};
+    for (const bool restore : {true, false}) {
+        desk.clearEvents();
+        desk.setPointer({5, 6});
+        ASSERT_TRUE(handMouse.ClickAt(game, 10, 20, ButtonLeft, restore, 0, 0));
+
+        const auto& ev = desk.events();
+        ASSERT_EQ(ev.size(), 5u) << restore;
+        EXPECT_EQ(ev[1].type, Type::ButtonPress);
+        EXPECT_EQ(ev[1].point, (Point{110, 220}));
+        EXPECT_EQ(ev[3].type, Type::ButtonRelease);
+        EXPECT_EQ(ev[3].point, (Point{110, 220})) << "the release goes where the press went";
+        EXPECT_EQ(desk.pointerPosition(), hand) << "the pointer stays with the hand";
+    }
 }
 
 TEST_F(MouseInputTest, WaitPumpingDispatchesUntilTheTimeHasPassed) {
