@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     Desktop& desktop = *opened.desktop;
     const MouseButton primary = desktop.buttonsSwapped() ? MouseButton::Right : MouseButton::Left;
     desktop.movePointer(Point{static_cast<int>(x), static_cast<int>(y)});
+    // A hand rests on the point for a moment before it presses.
+    desktop.sleep_ms(50);
     desktop.sendButton(primary, true);
     // About as long as a finger holds a button for a click.
     desktop.sleep_ms(90);
