@@ -12,7 +12,7 @@ source "$source/scripts/lib/private-desktop.sh"
 app_id=com.kelvane.Nebulo
 work="$(mktemp -d /tmp/nebulo-package-XXXXXX)"
 pids=()
-trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null; rm -rf "$work"' EXIT
+trap stop_private_desktop EXIT
 failed=0
 check() {
   local what="$1"; shift
@@ -55,16 +55,6 @@ check "no settings file beside the installed program" test ! -e "$usr/bin/Kelvan
 
 # The options dialog as a user reaches it, on a private display: Options > Program options
 # from the menu bar, then OK, all by pointer clicks on what the screen shows.
-# Polls a command until it succeeds, at most SECONDS seconds.
-await() {
-  local seconds="$1"; shift
-  local deadline=$((SECONDS + seconds))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
 # A top-level window of the installed program whose name starts with the text: its id.
 program_window() {
   xwininfo -root -tree | grep -F "\"$1" | grep -F '": ("nebulo"' | head -n1 | awk '{print $1}' | grep .
