@@ -311,14 +311,29 @@ TEST_P(PracticeFaultsTest, AutoplayGoesThroughEveryFaultAndCountsWhatThePageCoun
         EXPECT_TRUE(PageSettles()) << Describe();
         // A spin that ended in a pop-up is still busy when the game comes back, and counted.
         const bool endedReady = Truth().state == "ready";
-        if (endedReady) spinOffset_ -= 1;
+        const int spinsBeforeRestore = Stats().Spins();
         ASSERT_TRUE(faults_->restoreBrowser());
-        ASSERT_TRUE(RunEventsUntil([&] { return StatusLine() == "Monitoring game..."; }, 30s)) << Describe();
+        // A restored browser may show the last frame it painted before the minimise (the
+        // machine spinning) until it paints anew: a look at that frame sees the spin running
+        // with the game in front, and the spin is counted after all.
+        bool sawItRunning = false;
+        ASSERT_TRUE(RunEventsUntil(
+            [&] {
+                sawItRunning = sawItRunning || Stats().Armed() || Stats().Spins() > spinsBeforeRestore;
+                return StatusLine() == "Monitoring game..." && dialog_->IsLookIdle();
+            },
+            30s))
+            << Describe();
+        sawItRunning = sawItRunning || Stats().Armed() || Stats().Spins() > spinsBeforeRestore;
+        const bool notCounted = endedReady && !sawItRunning;
+        if (notCounted) spinOffset_ -= 1;
         const int counted = Stats().Spins();
         ASSERT_NO_FATAL_FAILURE(StartAutoplay());
         EXPECT_TRUE(RunEventsUntil([&] { return Stats().Spins() > counted; }, 30s)) << Describe();
-        ASSERT_NO_FATAL_FAILURE(ExpectCountsAgree(std::string("minimised through a whole spin ") +
-                                                  (endedReady ? "(not counted)" : "(ended in a pop-up: counted)")));
+        ASSERT_NO_FATAL_FAILURE(ExpectCountsAgree(
+            std::string("minimised through a whole spin ") +
+            (notCounted ? "(not counted)"
+                        : endedReady ? "(its last frame shown again on restore: counted)" : "(ended in a pop-up: counted)")));
     }
     // ... nor one that runs while the user's click on STOP has given another window the focus
     // (on the desktop that is Nebulo's own window).
