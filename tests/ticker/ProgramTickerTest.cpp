@@ -136,8 +136,21 @@ TEST_F(ProgramTickerTest, StripShowsOverTheStatusBarAndGoesAfterItsRounds) {
     ASSERT_TRUE(waitFor([&] { return (window = MainWindow()).has_value(); }, 60s));
 
     Rect strip;
-    // Read anew each time: once framed, the window moves to its place beside the game.
-    ASSERT_TRUE(waitFor([&] { return (window = MainWindow()) && (strip = RedArea(window->rect)).width() > 0; }, 60s, 20ms))
+    // Read anew each time: once framed, the window moves to its place beside the game, and a
+    // capture taken while it moves cuts the strip off. The strip is measured once two captures
+    // in a row, each with the window standing still around it, find it alike.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto before = MainWindow();
+            if (!before) return false;
+            const Rect area = RedArea(before->rect);
+            window = MainWindow();
+            if (!window || !(window->rect == before->rect) || area.width() == 0) return false;
+            const bool alike = area == strip;
+            strip = area;
+            return alike;
+        },
+        60s, 20ms))
         << "no strip; requests: " << server_->requests().size();
     const std::string screenshot = std::string(NEBULO_BINARY_DIR) + "/ticker-strip.png";
     if (SaveScreenshot(screenshot)) std::printf("screenshot: %s\n", screenshot.c_str());
