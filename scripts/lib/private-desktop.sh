@@ -14,9 +14,10 @@ await() {
   return 1
 }
 
-# A top-level client window whose name starts with the text: its id.
+# A top-level client window whose name starts with TEXT, of the program INSTANCE when given: its id.
+#   window_named TEXT [INSTANCE]
 window_named() {
-  xwininfo -root -tree | grep -F "\"$1" | grep -F '": ("' | head -n1 | awk '{print $1}' | grep .
+  xwininfo -root -tree | grep -F "\"$1" | grep -F "\": (\"${2:-}" | head -n1 | awk '{print $1}' | grep .
 }
 
 # Starts Xvfb with a screen of SIZE (WIDTHxHEIGHT) and openbox on it, and exports DISPLAY.

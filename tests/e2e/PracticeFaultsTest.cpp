@@ -324,7 +324,6 @@ TEST_P(PracticeFaultsTest, AutoplayGoesThroughEveryFaultAndCountsWhatThePageCoun
             },
             30s))
             << Describe();
-        sawItRunning = sawItRunning || Stats().Armed() || Stats().Spins() > spinsBeforeRestore;
         const bool notCounted = endedReady && !sawItRunning;
         if (notCounted) spinOffset_ -= 1;
         const int counted = Stats().Spins();

@@ -56,9 +56,7 @@ check "no settings file beside the installed program" test ! -e "$usr/bin/Kelvan
 # The options dialog as a user reaches it, on a private display: Options > Program options
 # from the menu bar, then OK, all by pointer clicks on what the screen shows.
 # A top-level window of the installed program whose name starts with the text: its id.
-program_window() {
-  xwininfo -root -tree | grep -F "\"$1" | grep -F '": ("nebulo"' | head -n1 | awk '{print $1}' | grep .
-}
+program_window() { window_named "$1" nebulo; }
 # The program's pop-up menu (a window of the screen's own, named like the program) once shown.
 menu_shown() {
   local menu
