@@ -10,7 +10,7 @@
 
 #include "tests/support/AllocationCounter.h"
 #include "VisionScenes.h"
-#include "monitor/GameParts.h"
+#include "vision/GameParts.h"
 #include "platform/sim/SimDesktop.h"
 #include "vision/AnchorTests.h"
 

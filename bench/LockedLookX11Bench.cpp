@@ -15,7 +15,7 @@
 
 #include "ProcessCpu.h"
 #include "VisionScenes.h"
-#include "monitor/GameParts.h"
+#include "vision/GameParts.h"
 #include "platform/x11/X11Desktop.h"
 #include "tests/support/TestWindows.h"
 #include "tests/support/XServerSession.h"

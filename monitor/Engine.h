@@ -3,7 +3,7 @@
 // the BetMax and EditValue settings (read at each call). Stateless apart from the random bet.
 
 #include "monitor/GameState.h"
-#include "monitor/RandomSource.h"
+#include "input/RandomSource.h"
 #include "settings/ProgramSettings.h"
 
 namespace nebulo {

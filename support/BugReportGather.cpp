@@ -2,10 +2,10 @@
 
 #include <ctime>
 
-#include "GameLook.h"
-#include "LookReport.h"
+#include "look/GameLook.h"
+#include "look/LookReport.h"
 #include "platform/x11/X11DesktopFactory.h"
-#include "support/SettingsFileExcerpt.h"
+#include "support/core/SettingsFileExcerpt.h"
 
 namespace nebulo::support {
 namespace {

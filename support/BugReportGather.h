@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/Desktop.h"
-#include "support/BugReportFacts.h"
+#include "support/core/BugReportFacts.h"
 
 namespace nebulo::support {
 

@@ -18,7 +18,7 @@
 
 #include "platform/x11/WindowClassHint.h"
 #include "support/OpenAddress.h"
-#include "support/SiteAddresses.h"
+#include "support/core/SiteAddresses.h"
 
 namespace nebulo::support {
 namespace {

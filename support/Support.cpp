@@ -9,12 +9,12 @@
 #include "settings/CConfig.h"
 #include "settings/ProgramPath.h"
 #include "support/BugReportGather.h"
-#include "support/BugReportText.h"
+#include "support/core/BugReportText.h"
 #include "support/BugReportWindow.h"
 #include "support/OpenAddress.h"
-#include "support/RoomPages.h"
-#include "support/SiteAddresses.h"
-#include "support/UserGuideLocation.h"
+#include "support/core/RoomPages.h"
+#include "support/core/SiteAddresses.h"
+#include "support/core/UserGuideLocation.h"
 #include "support/UserGuideViewer.h"
 
 namespace nebulo::support {

@@ -4,7 +4,7 @@
 // by itself. User-interface thread only; a QApplication must exist.
 
 #include "platform/Desktop.h"
-#include "ui/SupportCalls.h"
+#include "support/core/SupportCalls.h"
 
 namespace nebulo::support {
 

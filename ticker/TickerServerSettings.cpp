@@ -1,7 +1,7 @@
 #include "ticker/TickerServerSettings.h"
 
 #include "settings/ProgramPath.h"
-#include "support/SiteAddresses.h"
+#include "support/core/SiteAddresses.h"
 #include "ticker/TickerFetch.h"
 
 namespace nebulo {

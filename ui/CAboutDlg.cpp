@@ -9,9 +9,9 @@
 
 #include <string_view>
 
-#include "support/SiteAddresses.h"
+#include "support/core/SiteAddresses.h"
 #include "ui/DialogUnits.h"
-#include "ui/Pictures.h"
+#include "res/Pictures.h"
 
 namespace nebulo {
 

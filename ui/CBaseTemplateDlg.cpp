@@ -17,11 +17,11 @@
 #include <algorithm>
 
 #include "settings/SettingsFile.h"
-#include "support/RoomPages.h"
+#include "support/core/RoomPages.h"
 #include "ui/CAboutDlg.h"
 #include "ui/DialogControls.h"
 #include "ui/MainMenus.h"
-#include "ui/Pictures.h"
+#include "res/Pictures.h"
 
 namespace nebulo {
 

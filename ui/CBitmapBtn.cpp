@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/Pictures.h"
+#include "res/Pictures.h"
 
 namespace nebulo {
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "res/PictureIds.h"
-#include "ui/Pictures.h"
+#include "res/Pictures.h"
 
 #include "ui/DialogControls.h"
 

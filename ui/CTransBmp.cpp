@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "ui/Pictures.h"
+#include "res/Pictures.h"
 
 namespace nebulo {
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "res/PictureIds.h"
-#include "ui/Pictures.h"
+#include "res/Pictures.h"
 
 namespace nebulo {
 

@@ -6,7 +6,7 @@
 
 #include <initializer_list>
 
-#include "support/RoomPages.h"
+#include "support/core/RoomPages.h"
 
 namespace nebulo::menus {
 

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "tests/support/GameFrameFixture.h"
-#include "GameLook.h"
-#include "LookReport.h"
+#include "look/GameLook.h"
+#include "look/LookReport.h"
 #include "platform/sim/SimDesktop.h"
 
 namespace nebulo::testing {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "monitor/GameParts.h"
+#include "vision/GameParts.h"
 #include "platform/sim/SimDesktop.h"
 #include "support/NebuloEyes.h"
 #include "support/PracticeSession.h"

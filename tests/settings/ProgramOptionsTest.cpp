@@ -22,12 +22,12 @@
 
 #include "TempFolder.h"
 #include "TestFiles.h"
-#include "settings/CProgramOptions.h"
+#include "ui/CProgramOptions.h"
 #include "settings/SettingsFile.h"
-#include "settings/WavePlayer.h"
+#include "sound/WavePlayer.h"
 #include "res/PictureIds.h"
 #include "tests/support/QtTestApplication.h"
-#include "ui/Pictures.h"
+#include "res/Pictures.h"
 
 namespace nebulo {
 namespace {

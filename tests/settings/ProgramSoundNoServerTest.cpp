@@ -9,8 +9,8 @@
 #include <stdlib.h>
 
 #include "TempFolder.h"
-#include "settings/ProgramSound.h"
-#include "settings/WavePlayer.h"
+#include "sound/ProgramSound.h"
+#include "sound/WavePlayer.h"
 #include "tests/support/QtTestApplication.h"
 #include "tests/support/WaitFor.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "WaveFiles.h"
-#include "settings/WaveHeader.h"
+#include "sound/WaveHeader.h"
 
 namespace nebulo {
 namespace {

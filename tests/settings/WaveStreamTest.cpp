@@ -9,7 +9,7 @@
 #include "TempFolder.h"
 #include "TestFiles.h"
 #include "WaveFiles.h"
-#include "settings/WaveStream.h"
+#include "sound/WaveStream.h"
 
 namespace nebulo {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "monitor/GameParts.h"
+#include "vision/GameParts.h"
 #include "platform/sim/SimDesktop.h"
 #include "tests/support/GameFrameFixture.h"
 

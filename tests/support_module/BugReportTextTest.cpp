@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/BugReportText.h"
+#include "support/core/BugReportText.h"
 
 namespace nebulo::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "support/SettingsFileExcerpt.h"
+#include "support/core/SettingsFileExcerpt.h"
 #include "tests/settings/TempFolder.h"
 
 namespace nebulo::testing {

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/RoomPages.h"
-#include "support/SiteAddresses.h"
-#include "support/UserGuideLocation.h"
+#include "support/core/RoomPages.h"
+#include "support/core/SiteAddresses.h"
+#include "support/core/UserGuideLocation.h"
 #include "tests/settings/TempFolder.h"
 
 namespace nebulo::testing {

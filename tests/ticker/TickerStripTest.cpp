@@ -12,8 +12,8 @@
 #include "tests/support/WaitFor.h"
 #include "tests/settings/TempFolder.h"
 #include "tests/support/QtTestApplication.h"
-#include "ticker/TickerStrip.h"
-#include "ticker/TickerThread.h"
+#include "ticker/strip/TickerStrip.h"
+#include "ticker/strip/TickerThread.h"
 #include "ui/DialogControls.h"
 
 namespace nebulo {

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "platform/sim/SimDesktop.h"
-#include "settings/CProgramOptions.h"
+#include "ui/CProgramOptions.h"
 #include "settings/SettingsFile.h"
-#include "support/RoomPages.h"
+#include "support/core/RoomPages.h"
 #include "tests/monitor/FakeGameView.h"
 #include "tests/settings/TempFolder.h"
 #include "tests/support/QtTestApplication.h"

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "QtEvents.h"
-#include "support/RoomPages.h"
+#include "support/core/RoomPages.h"
 #include "support/Support.h"
 #include "tests/settings/TempFolder.h"
 #include "tests/support/ChildProcess.h"

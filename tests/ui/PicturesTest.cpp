@@ -11,7 +11,7 @@
 
 #include "res/PictureIds.h"
 #include "tests/support/QtTestApplication.h"
-#include "ui/Pictures.h"
+#include "res/Pictures.h"
 
 namespace nebulo {
 namespace {

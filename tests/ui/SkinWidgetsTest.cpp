@@ -20,7 +20,7 @@
 #include "ui/CSkinDialog.h"
 #include "ui/CTransBmp.h"
 #include "ui/KibbitDisplay.h"
-#include "ui/Pictures.h"
+#include "res/Pictures.h"
 
 namespace nebulo {
 namespace {

@@ -25,9 +25,9 @@
 #include "tests/support/XServerSession.h"
 #include "platform/x11/X11Desktop.h"
 #include "res/PictureIds.h"
-#include "support/SiteAddresses.h"
+#include "support/core/SiteAddresses.h"
 #include "ui/CAboutDlg.h"
-#include "ui/Pictures.h"
+#include "res/Pictures.h"
 #include "ui/ProgramParts.h"
 
 namespace nebulo::testing {

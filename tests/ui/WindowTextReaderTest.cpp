@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "WindowTextReader.h"
+#include "tools/nebulo-window-text/WindowTextReader.h"
 #include "tests/support/QtTestApplication.h"
 #include "ui/CBitmapBtn.h"
 

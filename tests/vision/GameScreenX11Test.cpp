@@ -12,7 +12,7 @@
 #include "tests/support/GameFrameFixture.h"
 #include "tests/support/TestWindows.h"
 #include "tests/support/XServerSession.h"
-#include "monitor/GameParts.h"
+#include "vision/GameParts.h"
 #include "platform/x11/X11Desktop.h"
 
 namespace nebulo::testing {

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "GameLook.h"
-#include "LookReport.h"
+#include "look/GameLook.h"
+#include "look/LookReport.h"
 #include "platform/x11/X11DesktopFactory.h"
 
 namespace {

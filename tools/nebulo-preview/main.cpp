@@ -7,11 +7,11 @@
 #include <cstring>
 
 #include "res/PictureIds.h"
-#include "settings/CProgramOptions.h"
+#include "ui/CProgramOptions.h"
 #include "settings/SettingsFile.h"
-#include "settings/WavePlayer.h"
+#include "sound/WavePlayer.h"
 #include "ui/CAboutDlg.h"
-#include "ui/Pictures.h"
+#include "res/Pictures.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

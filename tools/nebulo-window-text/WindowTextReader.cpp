@@ -1,4 +1,4 @@
-#include "WindowTextReader.h"
+#include "tools/nebulo-window-text/WindowTextReader.h"
 
 #include <QPixmap>
 
@@ -9,7 +9,7 @@
 
 #include "res/PictureIds.h"
 #include "ui/CBitmapBtn.h"
-#include "ui/Pictures.h"
+#include "res/Pictures.h"
 
 namespace nebulo::tools {
 

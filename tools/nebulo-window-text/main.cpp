@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "WindowTextReader.h"
+#include "tools/nebulo-window-text/WindowTextReader.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QImage>
 
-#include "WindowTextReader.h"
+#include "tools/nebulo-window-text/WindowTextReader.h"
 #include "ui/CSkinDialog.h"
 
 #include <X11/Xlib.h>

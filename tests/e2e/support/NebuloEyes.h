@@ -4,7 +4,7 @@
 // played by clicking its click point.
 
 #include "PracticeReading.h"
-#include "monitor/GameParts.h"
+#include "vision/GameParts.h"
 
 namespace nebulo::testing {
 

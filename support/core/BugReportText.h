@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "support/BugReportFacts.h"
+#include "support/core/BugReportFacts.h"
 
 namespace nebulo::support {
 

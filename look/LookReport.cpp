@@ -1,4 +1,4 @@
-#include "LookReport.h"
+#include "look/LookReport.h"
 
 #include <nlohmann/json.hpp>
 

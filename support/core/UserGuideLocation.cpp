@@ -1,4 +1,4 @@
-#include "support/UserGuideLocation.h"
+#include "support/core/UserGuideLocation.h"
 
 #include <filesystem>
 #include <system_error>

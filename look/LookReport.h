@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "GameLook.h"
+#include "look/GameLook.h"
 
 namespace nebulo::look {
 

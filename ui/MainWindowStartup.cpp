@@ -4,12 +4,12 @@
 #include <chrono>
 
 #include "res/PictureIds.h"
-#include "settings/ProgramSound.h"
+#include "sound/ProgramSound.h"
 #include "settings/SettingsFile.h"
-#include "ticker/ProgramTicker.h"
+#include "ui/ProgramTicker.h"
 #include "ui/CBaseTemplateDlg.h"
 #include "ui/DialogControls.h"
-#include "ui/Pictures.h"
+#include "res/Pictures.h"
 
 namespace nebulo {
 

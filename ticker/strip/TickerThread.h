@@ -19,7 +19,7 @@
 
 #include "ticker/StatusBarTicker.h"
 #include "ticker/TickerFetch.h"
-#include "ticker/TickerStrip.h"
+#include "ticker/strip/TickerStrip.h"
 
 namespace nebulo {
 

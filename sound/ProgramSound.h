@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "settings/ProgramSettings.h"
-#include "settings/WavePlayer.h"
+#include "sound/WavePlayer.h"
 
 namespace nebulo {
 

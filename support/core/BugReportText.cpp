@@ -1,4 +1,4 @@
-#include "support/BugReportText.h"
+#include "support/core/BugReportText.h"
 
 #include <cstdio>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "ticker/TickerStrip.h"
+#include "ticker/strip/TickerStrip.h"
 
 #include <QFontMetrics>
 #include <QPainter>

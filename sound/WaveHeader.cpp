@@ -1,4 +1,4 @@
-#include "settings/WaveHeader.h"
+#include "sound/WaveHeader.h"
 
 #include <algorithm>
 

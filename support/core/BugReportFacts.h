@@ -7,7 +7,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/x11/ServerDescription.h"
-#include "support/SettingsFileExcerpt.h"
+#include "support/core/SettingsFileExcerpt.h"
 
 namespace nebulo::support {
 

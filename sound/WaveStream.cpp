@@ -1,4 +1,4 @@
-#include "settings/WaveStream.h"
+#include "sound/WaveStream.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "settings/ProgramSound.h"
+#include "sound/ProgramSound.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "ticker/TickerThread.h"
+#include "ticker/strip/TickerThread.h"
 
 #include <QWidget>
 
@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "ticker/CancelSignal.h"
-#include "ticker/TickerStrip.h"
+#include "ticker/strip/TickerStrip.h"
 #include "ticker/TickerWorker.h"
 #include "ui/DialogControls.h"
 

@@ -1,6 +1,6 @@
-#include "GameLook.h"
+#include "look/GameLook.h"
 
-#include "monitor/GameParts.h"
+#include "vision/GameParts.h"
 #include "monitor/GameState.h"
 #include "platform/InputRefusingDesktop.h"
 

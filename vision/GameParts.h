@@ -8,7 +8,7 @@
 
 #include "input/MouseInput.h"
 #include "monitor/MonitorFlags.h"
-#include "monitor/RandomSource.h"
+#include "input/RandomSource.h"
 #include "platform/Desktop.h"
 #include "settings/ProgramSettings.h"
 #include "vision/GameScreen.h"

@@ -1,8 +1,8 @@
-#include "ticker/ProgramTicker.h"
+#include "ui/ProgramTicker.h"
 
 #include "settings/ProgramPath.h"
 #include "ticker/TickerServerSettings.h"
-#include "ticker/TickerThread.h"
+#include "ticker/strip/TickerThread.h"
 #include "ui/CSkinDialog.h"
 
 namespace nebulo {

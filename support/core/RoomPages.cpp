@@ -1,6 +1,6 @@
-#include "support/RoomPages.h"
+#include "support/core/RoomPages.h"
 
-#include "support/SiteAddresses.h"
+#include "support/core/SiteAddresses.h"
 
 namespace nebulo::site {
 

@@ -1,4 +1,4 @@
-#include "settings/CProgramOptions.h"
+#include "ui/CProgramOptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,13 +12,13 @@
 
 #include <utility>
 
-#include "settings/EtchedGroupBox.h"
+#include "ui/EtchedGroupBox.h"
 #include "settings/ProgramPath.h"
-#include "settings/ProgramSound.h"
+#include "sound/ProgramSound.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsTable.h"
 #include "settings/TextEncoding.h"
-#include "settings/WavePlayer.h"
+#include "sound/WavePlayer.h"
 #include "ui/DialogUnits.h"
 
 namespace nebulo {

@@ -1,4 +1,4 @@
-#include "settings/EtchedGroupBox.h"
+#include "ui/EtchedGroupBox.h"
 
 #include <QPainter>
 

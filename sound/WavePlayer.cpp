@@ -1,4 +1,4 @@
-#include "settings/WavePlayer.h"
+#include "sound/WavePlayer.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>
@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "settings/WaveStream.h"
+#include "sound/WaveStream.h"
 
 namespace nebulo {
 

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "settings/WaveHeader.h"
+#include "sound/WaveHeader.h"
 
 namespace nebulo {
 

@@ -1,4 +1,4 @@
-#include "support/SettingsFileExcerpt.h"
+#include "support/core/SettingsFileExcerpt.h"
 
 #include <cerrno>
 #include <cstring>
