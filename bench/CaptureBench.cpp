@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ProcessCpu.h"
-#include "tests/support/XServerSession.h"
+#include "tests/helpers/XServerSession.h"
 #include "platform/x11/X11Desktop.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "tests/support/AllocationCounter.h"
+#include "tests/helpers/AllocationCounter.h"
 #include "VisionScenes.h"
 #include "platform/sim/SimDesktop.h"
 #include "vision/ImageSearchReference.h"

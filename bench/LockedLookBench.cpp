@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "tests/support/AllocationCounter.h"
+#include "tests/helpers/AllocationCounter.h"
 #include "VisionScenes.h"
 #include "vision/GameParts.h"
 #include "platform/sim/SimDesktop.h"

@@ -17,8 +17,8 @@
 #include "VisionScenes.h"
 #include "vision/GameParts.h"
 #include "platform/x11/X11Desktop.h"
-#include "tests/support/TestWindows.h"
-#include "tests/support/XServerSession.h"
+#include "tests/helpers/TestWindows.h"
+#include "tests/helpers/XServerSession.h"
 
 namespace nebulo::bench {
 namespace {

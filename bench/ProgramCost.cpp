@@ -19,9 +19,9 @@
 #include <thread>
 
 #include "ProcessCpu.h"
-#include "support/PracticeSession.h"
-#include "tests/support/ChildProcess.h"
-#include "tests/support/WaitFor.h"
+#include "tests/e2e/harness/PracticeSession.h"
+#include "tests/helpers/ChildProcess.h"
+#include "tests/helpers/WaitFor.h"
 
 namespace nebulo::bench {
 namespace {

@@ -9,13 +9,13 @@
 #include <memory>
 
 #include "support/BugReportWindow.h"
-#include "support/QtEvents.h"
+#include "tests/helpers/QtEvents.h"
 #include "support/Support.h"
-#include "tests/support/QtTestApplication.h"
+#include "tests/helpers/QtTestApplication.h"
 #include "ui/ProgramParts.h"
 // Xlib's macros (None, Bool ...) break Qt headers included after them: last.
-#include "support/CountingDesktop.h"
-#include "support/PracticeSession.h"
+#include "tests/e2e/harness/CountingDesktop.h"
+#include "tests/e2e/harness/PracticeSession.h"
 
 namespace nebulo::testing {
 namespace {

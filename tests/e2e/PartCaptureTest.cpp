@@ -9,9 +9,9 @@
 
 #include "vision/GameParts.h"
 #include "platform/sim/SimDesktop.h"
-#include "support/NebuloEyes.h"
-#include "support/PracticeSession.h"
-#include "tests/support/WaitFor.h"
+#include "tests/e2e/harness/NebuloEyes.h"
+#include "tests/e2e/harness/PracticeSession.h"
+#include "tests/helpers/WaitFor.h"
 
 namespace nebulo::testing {
 namespace {

@@ -11,10 +11,10 @@
 #include <chrono>
 #include <cstdio>
 
-#include "tests/support/QtTestApplication.h"
-#include "support/CountingDesktop.h"
-#include "support/PracticeSession.h"
-#include "support/QtEvents.h"
+#include "tests/helpers/QtTestApplication.h"
+#include "tests/e2e/harness/CountingDesktop.h"
+#include "tests/e2e/harness/PracticeSession.h"
+#include "tests/helpers/QtEvents.h"
 #include "ui/ProgramParts.h"
 
 namespace nebulo::testing {

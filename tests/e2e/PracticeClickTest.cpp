@@ -7,11 +7,11 @@
 #include <chrono>
 #include <cstdio>
 
-#include "tests/support/CpuLoad.h"
-#include "tests/support/WaitFor.h"
-#include "support/CountingDesktop.h"
-#include "support/NebuloEyes.h"
-#include "support/PracticeSession.h"
+#include "tests/helpers/CpuLoad.h"
+#include "tests/helpers/WaitFor.h"
+#include "tests/e2e/harness/CountingDesktop.h"
+#include "tests/e2e/harness/NebuloEyes.h"
+#include "tests/e2e/harness/PracticeSession.h"
 
 namespace nebulo::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "tests/support/QtTestApplication.h"
+#include "tests/helpers/QtTestApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,12 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/support/WaitFor.h"
+#include "tests/helpers/WaitFor.h"
 #include "ui/CBaseTemplateDlg.h"
-#include "support/CountingDesktop.h"
-#include "support/DesktopFaults.h"
-#include "support/PracticeSession.h"
-#include "support/QtEvents.h"
+#include "tests/e2e/harness/CountingDesktop.h"
+#include "tests/e2e/harness/DesktopFaults.h"
+#include "tests/e2e/harness/PracticeSession.h"
+#include "tests/helpers/QtEvents.h"
 #include "vision/GameScreen.h"
 
 namespace nebulo::testing {

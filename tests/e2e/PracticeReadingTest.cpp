@@ -13,10 +13,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/support/WaitFor.h"
-#include "tests/support/ChildProcess.h"
-#include "support/NebuloEyes.h"
-#include "support/PracticeSession.h"
+#include "tests/helpers/WaitFor.h"
+#include "tests/helpers/ChildProcess.h"
+#include "tests/e2e/harness/NebuloEyes.h"
+#include "tests/e2e/harness/PracticeSession.h"
 
 namespace nebulo::testing {
 namespace {

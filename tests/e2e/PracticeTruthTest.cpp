@@ -1,7 +1,7 @@
 // The practice page's ground truth read back from window titles as the browsers show them.
 #include <gtest/gtest.h>
 
-#include "support/PracticeTruth.h"
+#include "tests/e2e/harness/PracticeTruth.h"
 
 namespace nebulo::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "tests/support/WaitFor.h"
-#include "support/NebuloEyes.h"
-#include "support/PracticeSession.h"
+#include "tests/helpers/WaitFor.h"
+#include "tests/e2e/harness/NebuloEyes.h"
+#include "tests/e2e/harness/PracticeSession.h"
 
 namespace nebulo::testing {
 namespace {

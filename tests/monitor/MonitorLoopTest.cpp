@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/QtTestApplication.h"
-#include "FakeGameView.h"
+#include "tests/helpers/QtTestApplication.h"
+#include "tests/helpers/FakeGameView.h"
 #include "ui/CBaseTemplateDlg.h"
 #include "platform/sim/SimDesktop.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeGameView.h"
+#include "tests/helpers/FakeGameView.h"
 
 namespace nebulo::testing {
 namespace {

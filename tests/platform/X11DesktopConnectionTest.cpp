@@ -4,8 +4,8 @@
 
 #include <X11/Xatom.h>
 
-#include "tests/support/TestWindows.h"
-#include "tests/support/XServerSession.h"
+#include "tests/helpers/TestWindows.h"
+#include "tests/helpers/XServerSession.h"
 #include "platform/x11/SessionType.h"
 #include "platform/x11/X11Desktop.h"
 #include "platform/x11/XErrorTrap.h"

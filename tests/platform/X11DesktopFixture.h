@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TestWindows.h"
-#include "tests/support/XServerSession.h"
+#include "tests/helpers/TestWindows.h"
+#include "tests/helpers/XServerSession.h"
 #include "platform/x11/X11Desktop.h"
 
 namespace nebulo::testing {

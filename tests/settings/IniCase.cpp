@@ -1,6 +1,6 @@
 #include "IniCase.h"
 
-#include "TempFolder.h"
+#include "tests/helpers/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>

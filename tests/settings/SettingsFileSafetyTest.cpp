@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <random>
 
-#include "TempFolder.h"
-#include "TestFiles.h"
+#include "tests/helpers/TempFolder.h"
+#include "tests/helpers/TestFiles.h"
 #include "settings/CConfig.h"
 #include "settings/SettingsFile.h"
 

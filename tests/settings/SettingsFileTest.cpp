@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "TempFolder.h"
-#include "TestFiles.h"
+#include "tests/helpers/TempFolder.h"
+#include "tests/helpers/TestFiles.h"
 #include "settings/SettingsFile.h"
 
 namespace nebulo::testing {

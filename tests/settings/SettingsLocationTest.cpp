@@ -14,8 +14,8 @@
 #include "settings/CConfig.h"
 #include "settings/ProgramPath.h"
 #include "settings/SettingsLocation.h"
-#include "tests/settings/TempFolder.h"
-#include "tests/settings/TestFiles.h"
+#include "tests/helpers/TempFolder.h"
+#include "tests/helpers/TestFiles.h"
 
 namespace nebulo::testing {
 namespace {

@@ -11,9 +11,9 @@
 #include <future>
 #include <thread>
 
-#include "TickerServers.h"
-#include "tests/support/WaitFor.h"
-#include "tests/settings/TempFolder.h"
+#include "tests/ticker/servers/TickerServers.h"
+#include "tests/helpers/WaitFor.h"
+#include "tests/helpers/TempFolder.h"
 #include "ticker/PrivateDirectory.h"
 #include "ticker/TickerFetch.h"
 

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "tests/settings/TempFolder.h"
+#include "tests/helpers/TempFolder.h"
 #include "ticker/TickerServerSettings.h"
 
 namespace nebulo {

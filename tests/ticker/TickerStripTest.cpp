@@ -7,11 +7,11 @@
 
 #include <memory>
 
-#include "../e2e/support/QtEvents.h"
-#include "TickerServers.h"
-#include "tests/support/WaitFor.h"
-#include "tests/settings/TempFolder.h"
-#include "tests/support/QtTestApplication.h"
+#include "tests/helpers/QtEvents.h"
+#include "tests/ticker/servers/TickerServers.h"
+#include "tests/helpers/WaitFor.h"
+#include "tests/helpers/TempFolder.h"
+#include "tests/helpers/QtTestApplication.h"
 #include "ticker/strip/TickerStrip.h"
 #include "ticker/strip/TickerThread.h"
 #include "ui/DialogControls.h"

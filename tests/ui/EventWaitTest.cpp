@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/QtTestApplication.h"
+#include "tests/helpers/QtTestApplication.h"
 
 namespace nebulo::testing {
 namespace {

@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "QtEvents.h"
+#include "tests/helpers/QtEvents.h"
 #include "support/core/RoomPages.h"
 #include "support/Support.h"
-#include "tests/settings/TempFolder.h"
-#include "tests/support/ChildProcess.h"
-#include "tests/support/QtTestApplication.h"
+#include "tests/helpers/TempFolder.h"
+#include "tests/helpers/ChildProcess.h"
+#include "tests/helpers/QtTestApplication.h"
 #include "ui/MainMenus.h"
 #include "ui/ProgramParts.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "res/PictureIds.h"
-#include "tests/support/QtTestApplication.h"
+#include "tests/helpers/QtTestApplication.h"
 #include "res/Pictures.h"
 
 namespace nebulo {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "res/PictureIds.h"
-#include "tests/support/QtTestApplication.h"
+#include "tests/helpers/QtTestApplication.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CSkinDialog.h"
 #include "ui/CTransBmp.h"

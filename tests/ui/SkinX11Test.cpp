@@ -19,10 +19,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "tests/support/GameFrameFixture.h"
-#include "QtEvents.h"
-#include "tests/support/TestWindows.h"
-#include "tests/support/XServerSession.h"
+#include "tests/helpers/GameFrameFixture.h"
+#include "tests/helpers/QtEvents.h"
+#include "tests/helpers/TestWindows.h"
+#include "tests/helpers/XServerSession.h"
 #include "platform/x11/X11Desktop.h"
 #include "res/PictureIds.h"
 #include "support/core/SiteAddresses.h"

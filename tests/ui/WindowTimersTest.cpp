@@ -1,4 +1,4 @@
-#include "tests/support/QtTestApplication.h"
+#include "tests/helpers/QtTestApplication.h"
 #include "ui/WindowTimers.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/ForwardingDesktop.h"
-#include "tests/support/GameScreenHarness.h"
+#include "tests/helpers/GameScreenHarness.h"
 
 namespace nebulo::testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/GameScreenHarness.h"
+#include "tests/helpers/GameScreenHarness.h"
 
 namespace nebulo::testing {
 namespace {

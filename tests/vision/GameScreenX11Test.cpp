@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/GameFrameFixture.h"
-#include "tests/support/TestWindows.h"
-#include "tests/support/XServerSession.h"
+#include "tests/helpers/GameFrameFixture.h"
+#include "tests/helpers/TestWindows.h"
+#include "tests/helpers/XServerSession.h"
 #include "vision/GameParts.h"
 #include "platform/x11/X11Desktop.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/AllocationCounter.h"
-#include "tests/support/GameScreenHarness.h"
+#include "tests/helpers/AllocationCounter.h"
+#include "tests/helpers/GameScreenHarness.h"
 
 namespace nebulo::testing {
 namespace {

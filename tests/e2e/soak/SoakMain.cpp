@@ -32,10 +32,10 @@
 #include <thread>
 #include <vector>
 
-#include "support/DesktopFaults.h"
-#include "support/PracticeSession.h"
-#include "tests/support/ChildProcess.h"
-#include "tests/support/WaitFor.h"
+#include "tests/e2e/harness/DesktopFaults.h"
+#include "tests/e2e/harness/PracticeSession.h"
+#include "tests/helpers/ChildProcess.h"
+#include "tests/helpers/WaitFor.h"
 
 namespace nebulo::testing {
 namespace {
