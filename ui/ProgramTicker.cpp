@@ -2,7 +2,7 @@
 
 #include "settings/ProgramPath.h"
 #include "ticker/TickerServerSettings.h"
-#include "ticker/strip/TickerThread.h"
+#include "ui/TickerThread.h"
 #include "ui/CSkinDialog.h"
 
 namespace nebulo {

@@ -1,4 +1,4 @@
-#include "ticker/strip/TickerStrip.h"
+#include "ui/TickerStrip.h"
 
 #include <QFontMetrics>
 #include <QPainter>

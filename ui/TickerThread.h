@@ -19,7 +19,7 @@
 
 #include "ticker/StatusBarTicker.h"
 #include "ticker/TickerFetch.h"
-#include "ticker/strip/TickerStrip.h"
+#include "ui/TickerStrip.h"
 
 namespace nebulo {
 

@@ -12,8 +12,8 @@
 #include "tests/helpers/WaitFor.h"
 #include "tests/helpers/TempFolder.h"
 #include "tests/helpers/QtTestApplication.h"
-#include "ticker/strip/TickerStrip.h"
-#include "ticker/strip/TickerThread.h"
+#include "ui/TickerStrip.h"
+#include "ui/TickerThread.h"
 #include "ui/DialogControls.h"
 
 namespace nebulo {

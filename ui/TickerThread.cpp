@@ -1,4 +1,4 @@
-#include "ticker/strip/TickerThread.h"
+#include "ui/TickerThread.h"
 
 #include <QWidget>
 
@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "ticker/CancelSignal.h"
-#include "ticker/strip/TickerStrip.h"
+#include "ui/TickerStrip.h"
 #include "ticker/TickerWorker.h"
 #include "ui/DialogControls.h"
 
