@@ -1,11 +1,6 @@
-// The monitor loop of the main window: the timer handler, the monitor and play steps and the
-// three commands AutoPlay, Show Hint and Play Hint.
-
-#include <QPushButton>
+#include "monitor/MonitorLoop.h"
 
 #include <cstdio>
-
-#include "ui/CBaseTemplateDlg.h"
 
 namespace nebulo {
 
@@ -30,38 +25,44 @@ const char* const kBugReportTitle = "Send Bug Report";
 
 }  // namespace
 
-void CBaseTemplateDlg::ResetMonitorFlags() {
+MonitorLoop::MonitorLoop(MonitorWindow& window, ProgramSettings& settings, platform::Desktop& desktop, GameView& game,
+                         input::MouseInput& mouse, RandomSource& random, MonitorFlags& flags)
+    : window_(window),
+      settings_(settings),
+      desktop_(desktop),
+      game_(game),
+      mouse_(mouse),
+      flags_(flags),
+      engine_(settings, random) {}
+
+void MonitorLoop::ResetFlags() {
     lookIdle_ = true;
     playIdle_ = true;
     clockEnabled_ = false;
 }
 
-void CBaseTemplateDlg::ArmMonitorTimers() {
-    timers_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
-    timers_.SetTimer(TIMER_CLOCK_ENABLE, kClockEnableDelay_ms);
+void MonitorLoop::ArmTimers() {
+    window_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
+    window_.SetTimer(TIMER_CLOCK_ENABLE, kClockEnableDelay_ms);
 }
 
-void CBaseTemplateDlg::StartMonitoring() {
-    ResetMonitorFlags();
+void MonitorLoop::StartMonitoring() {
+    ResetFlags();
     WriteStatistics();
-    ArmMonitorTimers();
+    ArmTimers();
 }
 
-void CBaseTemplateDlg::OnTimer(int id) {
+void MonitorLoop::OnTimer(int id) {
     switch (id) {
-        case TIMER_TRAY_HIDE:
-            timers_.KillTimer(TIMER_TRAY_HIDE);
-            HideToTray();
-            break;
         case TIMER_MONITOR: MonitorTick(); break;
         case TIMER_AUTOPLAY: AutoPlayTick(); break;
         case TIMER_PLAY_TIME:
-            timers_.KillTimer(TIMER_PLAY_TIME);
+            window_.KillTimer(TIMER_PLAY_TIME);
             settings_.AlwaysPlayAgain = false;
             break;
         case TIMER_CLOCK: ClockTick(); break;  // periodic: not killed
         case TIMER_CLOCK_ENABLE:
-            timers_.KillTimer(TIMER_CLOCK_ENABLE);
+            window_.KillTimer(TIMER_CLOCK_ENABLE);
             clockEnabled_ = true;
             break;
         case TIMER_FOREGROUND: KeepInFrontTick(); break;
@@ -69,43 +70,44 @@ void CBaseTemplateDlg::OnTimer(int id) {
     }
 }
 
-bool CBaseTemplateDlg::IsBugReportOpen() { return desktop_.hasTopLevelWindow(kBugReportClass, kBugReportTitle); }
+bool MonitorLoop::IsBugReportOpen() { return desktop_.hasTopLevelWindow(kBugReportClass, kBugReportTitle); }
 
-void CBaseTemplateDlg::MonitorTick() {
-    timers_.KillTimer(TIMER_MONITOR);
+void MonitorLoop::MonitorTick() {
+    window_.KillTimer(TIMER_MONITOR);
     if (!IsBugReportOpen()) {
         if (game_.IsLocated() || game_.Locate()) {
             MonitorStep();
         } else if (!game_.HasGameWindow()) {
-            SetStatusText(0, "Game Not Found", true);
+            window_.ShowStatus(kStatusLine, "Game Not Found");
         } else {
-            SetStatusText(0, game_.IsZoomResetPending() ? "searching for game area"
-                                                        : "Searching for game area",
-                          true);
+            window_.ShowStatus(kStatusLine, game_.IsZoomResetPending() ? "searching for game area"
+                                                                      : "Searching for game area");
         }
     }
-    timers_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
+    window_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
 }
 
-void CBaseTemplateDlg::MonitorStep() {
+void MonitorLoop::MonitorStep() {
     if (!settings_.AlwaysHint) {
         const GameState state = game_.ReadState();
         UpdateStats(state);
-        display_.SetState(state);
+        window_.ShowGameState(state);
     } else if (lookIdle_) {
         lookIdle_ = false;
         const GameState state = game_.ReadState();
         UpdateStats(state);
-        display_.SetState(state);
-        display_.ShowHint(engine_.GetMoves(state));
+        window_.ShowGameState(state);
+        window_.ShowHint(engine_.GetMoves(state));
         lookIdle_ = true;
     }
     // Twice a second the same text: only a change is repainted.
-    if (StatusText(0) != "Monitoring game...") SetStatusText(0, "Monitoring game...", true);
+    if (window_.ShownStatus(kStatusLine) != "Monitoring game...") {
+        window_.ShowStatus(kStatusLine, "Monitoring game...");
+    }
 }
 
-void CBaseTemplateDlg::AutoPlayTick() {
-    timers_.KillTimer(TIMER_AUTOPLAY);
+void MonitorLoop::AutoPlayTick() {
+    window_.KillTimer(TIMER_AUTOPLAY);
     if (playIdle_ && lookIdle_) PlayStep();
     // Switch off only what is on: a play step may already have stopped autoplay. A game that
     // cannot be read is given up like a game window that is gone, so it is not clicked blindly
@@ -113,12 +115,12 @@ void CBaseTemplateDlg::AutoPlayTick() {
     if ((!game_.HasGameWindow() || game_.IsGameUnreadable()) && autoPlayOn_) OnAutoPlay();
     HoldWatch();
     if (autoPlayOn_) {
-        timers_.SetTimer(TIMER_AUTOPLAY,
+        window_.SetTimer(TIMER_AUTOPLAY,
                          static_cast<std::int64_t>(settings_.PlaySpeed) * kAutoPlayTickPerSpeed_ms);
     }
 }
 
-void CBaseTemplateDlg::HoldWatch() {
+void MonitorLoop::HoldWatch() {
     const std::uint32_t now_ms = desktop_.tickCount();
     if (!holdStartTaken_) {
         holdStart_ms_ = now_ms;
@@ -131,7 +133,7 @@ void CBaseTemplateDlg::HoldWatch() {
             holdStart_ms_ = now_ms;
         }
         if (static_cast<std::uint32_t>(now_ms - holdStart_ms_) >= kHoldToStop_ms &&
-            !IsAutoPlayButtonAt(cursor)) {
+            !window_.IsOnAutoPlayButton(cursor)) {
             OnAutoPlay();
         }
     } else {
@@ -139,20 +141,13 @@ void CBaseTemplateDlg::HoldWatch() {
     }
 }
 
-bool CBaseTemplateDlg::IsAutoPlayButtonAt(platform::Point screen) const {
-    const QPushButton* button = Control(IDC_AUTOPLAY);
-    if (button == nullptr || !button->isVisible()) return false;
-    const QRect global(button->mapToGlobal(QPoint(0, 0)), button->size());
-    return global.contains(QPoint(screen.x, screen.y));
-}
-
-void CBaseTemplateDlg::PlayStep() {
+void MonitorLoop::PlayStep() {
     lookIdle_ = false;
     const GameState state = game_.ReadState();
     UpdateStats(state);
-    display_.SetState(state);
+    window_.ShowGameState(state);
     const char* const playText = IsReadyToPlay(state) ? "Playing..." : "Waiting...";
-    if (StatusText(0) != playText) SetStatusText(0, playText, true);
+    if (window_.ShownStatus(kStatusLine) != playText) window_.ShowStatus(kStatusLine, playText);
     playIdle_ = false;
     const MoveList moves = engine_.GetMoves(state);
     playIdle_ = game_.PlayMoves(moves);
@@ -163,7 +158,7 @@ void CBaseTemplateDlg::PlayStep() {
     }
 }
 
-void CBaseTemplateDlg::OnAutoPlay() {
+void MonitorLoop::OnAutoPlay() {
     if (!autoPlayOn_ && !game_.Locate()) return;
     autoPlayOn_ = !autoPlayOn_;
     const bool on = autoPlayOn_;
@@ -175,67 +170,67 @@ void CBaseTemplateDlg::OnAutoPlay() {
             const platform::Point cursor = desktop_.pointerPosition();
             mouse_.MoveMouseTo(cursor.x, cursor.y - kCursorLift_px);
         }
-        timers_.KillTimer(TIMER_MONITOR);
-        timers_.SetTimer(TIMER_AUTOPLAY, kFirstAutoPlayTick_ms);
+        window_.KillTimer(TIMER_MONITOR);
+        window_.SetTimer(TIMER_AUTOPLAY, kFirstAutoPlayTick_ms);
         ArmPlayTime();
         autoplayStart_ = desktop_.now();
-        timers_.SetTimer(TIMER_CLOCK, kClockInterval_ms);
+        window_.SetTimer(TIMER_CLOCK, kClockInterval_ms);
     } else {
-        timers_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
-        timers_.KillTimer(TIMER_AUTOPLAY);
-        timers_.KillTimer(TIMER_PLAY_TIME);
-        timers_.KillTimer(TIMER_CLOCK);
+        window_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
+        window_.KillTimer(TIMER_AUTOPLAY);
+        window_.KillTimer(TIMER_PLAY_TIME);
+        window_.KillTimer(TIMER_CLOCK);
     }
     settings_.ApplyPlayTimeRule();
     if (on) {
         if (!game_.IsGameForeground()) game_.BringGameToFront();
-        timers_.SetTimer(TIMER_FOREGROUND, kKeepInFront_ms);
+        window_.SetTimer(TIMER_FOREGROUND, kKeepInFront_ms);
     } else {
-        timers_.KillTimer(TIMER_FOREGROUND);
+        window_.KillTimer(TIMER_FOREGROUND);
     }
-    SetAutoPlayLook(on);
+    window_.ShowAutoPlayRunning(on);
 }
 
-void CBaseTemplateDlg::ArmPlayTime() {
+void MonitorLoop::ArmPlayTime() {
     const int playTime = settings_.PlayTime;
     if (playTime >= 0 && playTime < kPlayTimeNeverStop) {
-        timers_.SetTimer(TIMER_PLAY_TIME, kPlayTimeLimitHours[static_cast<std::size_t>(playTime)] * kHour_ms);
+        window_.SetTimer(TIMER_PLAY_TIME, kPlayTimeLimitHours[static_cast<std::size_t>(playTime)] * kHour_ms);
     } else if (playTime == kPlayTimeNeverStop) {
-        timers_.KillTimer(TIMER_PLAY_TIME);
+        window_.KillTimer(TIMER_PLAY_TIME);
     }
 }
 
-void CBaseTemplateDlg::OnShowHint() {
+void MonitorLoop::OnShowHint() {
     if (!game_.IsLocated() || autoPlayOn_ || !lookIdle_ || !playIdle_) return;
-    timers_.KillTimer(TIMER_MONITOR);
+    window_.KillTimer(TIMER_MONITOR);
     lookIdle_ = false;
     const GameState state = game_.ReadState();
-    display_.SetState(state);
+    window_.ShowGameState(state);
     UpdateStats(state);
-    display_.ShowHint(engine_.GetMoves(state));
+    window_.ShowHint(engine_.GetMoves(state));
     lookIdle_ = true;
-    timers_.SetTimer(TIMER_MONITOR, kShowHintPause_ms);
+    window_.SetTimer(TIMER_MONITOR, kShowHintPause_ms);
 }
 
-void CBaseTemplateDlg::OnPlayHint() {
+void MonitorLoop::OnPlayHint() {
     if (!game_.IsLocated() || autoPlayOn_ || !playIdle_ || !lookIdle_) return;
-    timers_.KillTimer(TIMER_MONITOR);
+    window_.KillTimer(TIMER_MONITOR);
     playIdle_ = false;
     flags_.autoPlay = true;
     flags_.hintPlay = true;
     if (!game_.IsGameForeground()) game_.BringGameToFront();
     mouse_.WaitPumping(kPlayHintWait_ms);
     const GameState state = game_.ReadState();
-    display_.SetState(state);
+    window_.ShowGameState(state);
     UpdateStats(state);
     playIdle_ = game_.PlayMoves(engine_.GetMoves(state));
     flags_.hintPlay = false;
     // An autoplay switched on during the wait goes on; otherwise monitoring resumes.
     flags_.autoPlay = autoPlayOn_;
-    if (!autoPlayOn_) timers_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
+    if (!autoPlayOn_) window_.SetTimer(TIMER_MONITOR, kMonitorInterval_ms);
 }
 
-void CBaseTemplateDlg::ClockTick() {
+void MonitorLoop::ClockTick() {
     if (!clockEnabled_) return;
     const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(desktop_.now() - autoplayStart_);
     // A clock set back shows zero rather than a negative time.
@@ -243,27 +238,39 @@ void CBaseTemplateDlg::ClockTick() {
     char text[16] = {};
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", (seconds / 3600) % 24, (seconds / 60) % 60,
                   seconds % 60);
-    SetStatusText(1, text, true);
+    window_.ShowStatus(kClock, text);
 }
 
-void CBaseTemplateDlg::KeepInFrontTick() {
-    timers_.KillTimer(TIMER_FOREGROUND);
+void MonitorLoop::KeepInFrontTick() {
+    window_.KillTimer(TIMER_FOREGROUND);
     if (game_.IsGameForeground()) {
         // Back in front, by Nebulo or by the user: the next time the game leaves the front the
         // user gets the whole grace again (a grace left over would pull a game the user has
         // just minimised or left back to the front at once).
         keepInFrontGrace_ = false;
-        timers_.SetTimer(TIMER_FOREGROUND, kKeepInFront_ms);
+        window_.SetTimer(TIMER_FOREGROUND, kKeepInFront_ms);
     } else if (mouse_.IsPrimaryButtonDown()) {
-        timers_.SetTimer(TIMER_FOREGROUND, kKeepInFront_ms);
+        window_.SetTimer(TIMER_FOREGROUND, kKeepInFront_ms);
     } else if (!keepInFrontGrace_) {
         keepInFrontGrace_ = true;
-        timers_.SetTimer(TIMER_FOREGROUND, kKeepInFrontGrace_ms);
+        window_.SetTimer(TIMER_FOREGROUND, kKeepInFrontGrace_ms);
     } else {
         game_.BringGameToFront();
         keepInFrontGrace_ = false;
-        timers_.SetTimer(TIMER_FOREGROUND, kKeepInFront_ms);
+        window_.SetTimer(TIMER_FOREGROUND, kKeepInFront_ms);
     }
+}
+
+StatisticsUpdate MonitorLoop::UpdateStats(const GameState& state) {
+    const StatisticsUpdate update = stats_.Update(state, game_);
+    if (update.TextsChanged()) WriteStatistics();
+    return update;
+}
+
+void MonitorLoop::WriteStatistics() {
+    window_.ShowStatus(kSpins, stats_.SpinsText());
+    window_.ShowStatus(kBest, stats_.BestText());
+    window_.ShowStatus(kTokens, stats_.TokensText());
 }
 
 }  // namespace nebulo

@@ -5,21 +5,26 @@
 
 namespace nebulo {
 
-bool PlayStatistics::Update(const GameState& state, GameView& game) {
+StatisticsUpdate PlayStatistics::Update(const GameState& state, GameView& game) {
+    StatisticsUpdate update;
     if (!IsIdleBetweenSpins(state)) {
         // A spin is running. The no-game string never arms: without a located game there is no
         // game window that could count as in front.
         if (!armed_ && state.size() == kGameStateLength && game.IsGameForeground()) armed_ = true;
-        return false;
+        return update;
     }
-    if (!armed_) return false;
+    if (!armed_) return update;
     armed_ = false;
     const std::int32_t tokens = game.ReadTokens();
+    update.tokens = tokens;
     if (lastTokens_ == 0) {
+        update.taken = StatisticsUpdate::Taken::Baseline;
         lastTokens_ = tokens;
         spins_ = 0;
-    } else if (!game.IsPopupLeftThird()) {
-        ++spins_;
+    } else {
+        update.taken = StatisticsUpdate::Taken::SpinEnd;
+        update.spinCounted = !game.IsPopupLeftThird();
+        if (update.spinCounted) ++spins_;
     }
     // 64-bit arithmetic: a hostile reading must not overflow the difference.
     std::int64_t difference = static_cast<std::int64_t>(tokens) - lastTokens_;
@@ -30,7 +35,8 @@ bool PlayStatistics::Update(const GameState& state, GameView& game) {
     total_ = static_cast<std::int32_t>(total);
     lastTokens_ = tokens;
     if (difference > best_) best_ = static_cast<std::int32_t>(difference);
-    return true;
+    update.difference = static_cast<std::int32_t>(difference);
+    return update;
 }
 
 }  // namespace nebulo

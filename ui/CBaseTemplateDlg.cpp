@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -46,13 +47,11 @@ CBaseTemplateDlg::CBaseTemplateDlg(ProgramSettings& settings, platform::Desktop&
       settings_(settings),
       desktop_(desktop),
       game_(game),
-      mouse_(mouse),
       random_(random),
-      flags_(flags),
       files_(std::move(files)),
-      engine_(settings, random),
       display_(&ClientArea()),
-      timers_([this](int id) { OnTimer(id); }) {
+      timers_([this](int id) { OnTimer(id); }),
+      loop_(*this, settings, desktop, game, mouse, random, flags) {
     // The panel control's place, in client coordinates.
     display_.setGeometry(KibbitDisplay::kLeft, KibbitDisplay::kTop, KibbitDisplay::kWidth, KibbitDisplay::kHeight);
     SetControlId(display_, IDC_DISPLAY);
@@ -155,7 +154,7 @@ void CBaseTemplateDlg::OnCollapse() {
     }
     // The top-left corner and the width stay; the bottom edge moves.
     SetClientSize(ClientSize() + QSize(0, shift_px));
-    Control(IDC_SHOW_HINT)->setEnabled(!collapse && !autoPlayOn_);
+    Control(IDC_SHOW_HINT)->setEnabled(!collapse && !loop_.IsAutoPlayOn());
     Control(IDC_COLLAPSE)->setText(collapse ? QStringLiteral("Expand") : QStringLiteral("Collapse"));
     SetExpanded(!collapse);
     SetCollapseLook(IsExpanded());
@@ -166,6 +165,24 @@ void CBaseTemplateDlg::OnProgramOptions() {
     if (dialog.exec() != QDialog::Accepted) return;
     LoadSettings(settings_, files_.settingsFile);
     ApplyAlwaysOnTop(false);
+}
+
+// --- Monitor loop ----------------------------------------------------------------------------
+
+void CBaseTemplateDlg::OnTimer(int id) {
+    if (id != TIMER_TRAY_HIDE) {
+        loop_.OnTimer(id);
+        return;
+    }
+    timers_.KillTimer(TIMER_TRAY_HIDE);
+    HideToTray();
+}
+
+bool CBaseTemplateDlg::IsOnAutoPlayButton(platform::Point screen) const {
+    const QPushButton* button = Control(IDC_AUTOPLAY);
+    if (button == nullptr || !button->isVisible()) return false;
+    const QRect global(button->mapToGlobal(QPoint(0, 0)), button->size());
+    return global.contains(QPoint(screen.x, screen.y));
 }
 
 // --- Tray ------------------------------------------------------------------------------------

@@ -1,36 +1,35 @@
 #pragma once
-// The main window. This header declares it whole; its members are defined where their
-// subsystem lives: the shell (frame, menus, tray, collapse, always on top) in
-// ui/CBaseTemplateDlg.cpp, the start-up in monitor/MainWindowStartup.cpp, the monitor loop
-// (timers, AutoPlay, Show Hint, Play Hint) in monitor/MonitorLoop.cpp, the statistics texts in
-// monitor/UpdateStats.cpp.
+// The main window: the shell (frame, menus, tray, collapse, always on top) in
+// CBaseTemplateDlg.cpp, the start-up in MainWindowStartup.cpp. Its monitor handlers (timers 104
+// to 109, AutoPlay, Show Hint, Play Hint, the statistics) forward to the monitor loop
+// (monitor/MonitorLoop.h), which reaches the window back through MonitorWindow.
 
 #include <QSystemTrayIcon>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "input/MouseInput.h"
-#include "monitor/Engine.h"
-#include "vision/GameParts.h"
+#include "input/RandomSource.h"
 #include "monitor/GameView.h"
 #include "monitor/MonitorFlags.h"
+#include "monitor/MonitorLoop.h"
+#include "monitor/MonitorWindow.h"
 #include "monitor/PlayStatistics.h"
-#include "input/RandomSource.h"
 #include "platform/Desktop.h"
 #include "settings/CConfig.h"
-#include "ui/CProgramOptions.h"
 #include "settings/ProgramPath.h"
 #include "settings/ProgramSettings.h"
 #include "sound/WavePlayer.h"
+#include "support/core/SupportCalls.h"
 #include "ticker/StatusBarTicker.h"
+#include "ui/CProgramOptions.h"
 #include "ui/CSkinDialog.h"
 #include "ui/KibbitDisplay.h"
-#include "support/core/SupportCalls.h"
 #include "ui/WindowTimers.h"
+#include "vision/GameParts.h"
 
 class QMenu;
 
@@ -43,17 +42,17 @@ struct ProgramFiles {
     std::string directory = GetProgramDirectory();
 };
 
-class CBaseTemplateDlg : public CSkinDialog {
+class CBaseTemplateDlg : public CSkinDialog, private MonitorWindow {
     Q_OBJECT
 public:
-    // Timer ids of the main window.
+    // Timer ids of the main window: 103 its own, the others the monitor loop's.
     static constexpr int TIMER_TRAY_HIDE = 103;
-    static constexpr int TIMER_MONITOR = 104;
-    static constexpr int TIMER_AUTOPLAY = 105;
-    static constexpr int TIMER_PLAY_TIME = 106;
-    static constexpr int TIMER_CLOCK = 107;
-    static constexpr int TIMER_CLOCK_ENABLE = 108;
-    static constexpr int TIMER_FOREGROUND = 109;
+    static constexpr int TIMER_MONITOR = MonitorLoop::TIMER_MONITOR;
+    static constexpr int TIMER_AUTOPLAY = MonitorLoop::TIMER_AUTOPLAY;
+    static constexpr int TIMER_PLAY_TIME = MonitorLoop::TIMER_PLAY_TIME;
+    static constexpr int TIMER_CLOCK = MonitorLoop::TIMER_CLOCK;
+    static constexpr int TIMER_CLOCK_ENABLE = MonitorLoop::TIMER_CLOCK_ENABLE;
+    static constexpr int TIMER_FOREGROUND = MonitorLoop::TIMER_FOREGROUND;
     // The display panel's control id.
     static constexpr int IDC_DISPLAY = 1009;
     // Skin rows hidden at the top while the window is collapsed.
@@ -78,7 +77,7 @@ public:
     // The monitor loop's part of the start-up alone, on the settings the window was given:
     // the idle flags, the statistics texts and the first look in 500 ms. For windows that
     // borrow their settings (tests, tools) instead of reading the settings file.
-    void StartMonitoring();
+    void StartMonitoring() { loop_.StartMonitoring(); }
     // The menus' help and feedback operations (the support module in the program).
     void SetSupport(SupportCalls calls) { support_ = std::move(calls); }
 
@@ -86,11 +85,11 @@ public:
     // Every command of the buttons, the menu bar and the tray menu, by id.
     void OnCommand(int id) override;
     // Command 1003: switches autoplay on (when the game can be located) or off.
-    void OnAutoPlay();
+    void OnAutoPlay() { loop_.OnAutoPlay(); }
     // Command 1004: shows the next move on the panel and pauses the look for two seconds.
-    void OnShowHint();
+    void OnShowHint() { loop_.OnShowHint(); }
     // Command 1005: clicks the next move once.
-    void OnPlayHint();
+    void OnPlayHint() { loop_.OnPlayHint(); }
     // Command 1006: collapses the window to its button plate and status bar, or expands it.
     void OnCollapse();
     // Commands 32771 and 32791: the options dialog; after OK the settings file is read again
@@ -103,19 +102,19 @@ public:
     // --- Monitor loop ----------------------------------------------------------------------
     // The one timer handler, for ids 103 to 109.
     void OnTimer(int id);
-    // Brings the statistics and their three texts up to date from one look.
-    void UpdateStats(const GameState& state);
-    // Writes the statistics' three texts ("Spins: 0", "Best: 0", "Tokens: 0" at start).
-    void WriteStatistics();
+    StatisticsUpdate UpdateStats(const GameState& state) { return loop_.UpdateStats(state); }
+    void MonitorStep() { loop_.MonitorStep(); }
+    void PlayStep() { loop_.PlayStep(); }
+    void ArmPlayTime() { loop_.ArmPlayTime(); }
 
     // --- State, for the program's parts and for checks -------------------------------------
     const WindowTimers& Timers() const { return timers_; }
-    const MonitorFlags& Flags() const { return flags_; }
-    bool IsLookIdle() const { return lookIdle_; }
-    bool IsPlayIdle() const { return playIdle_; }
-    bool IsClockEnabled() const { return clockEnabled_; }
-    bool IsAutoPlayOn() const { return autoPlayOn_; }
-    const PlayStatistics& Statistics() const { return stats_; }
+    const MonitorFlags& Flags() const { return loop_.Flags(); }
+    bool IsLookIdle() const { return loop_.IsLookIdle(); }
+    bool IsPlayIdle() const { return loop_.IsPlayIdle(); }
+    bool IsClockEnabled() const { return loop_.IsClockEnabled(); }
+    bool IsAutoPlayOn() const { return loop_.IsAutoPlayOn(); }
+    const PlayStatistics& Statistics() const { return loop_.Statistics(); }
     KibbitDisplay& Display() { return display_; }
     StatusBarTicker& Ticker() { return ticker_; }
     // The tray icon is shown (the window is hidden in the tray).
@@ -158,55 +157,30 @@ private:
     void OnExposedChanged(bool exposed);
     void WatchNativeWindow();
 
-    // --- Monitor loop ----------------------------------------------------------------------
-    void MonitorTick();
-    void MonitorStep();
-    void AutoPlayTick();
-    void PlayStep();
-    void ArmPlayTime();
-    void HoldWatch();
-    void KeepInFrontTick();
-    void ClockTick();
-    // The monitor's idle flags set and the clock not yet enabled (start-up).
-    void ResetMonitorFlags();
-    // Timers 104 and 108 armed: the first look in 500 ms, the clock allowed after 60 s.
-    void ArmMonitorTimers();
-    // The support library's bug-report window is open.
-    bool IsBugReportOpen();
-    // The AutoPlay button is shown under a point in screen coordinates.
-    bool IsAutoPlayButtonAt(platform::Point screen) const;
+    // --- The monitor loop's window (MonitorWindow) -------------------------------------------
+    void SetTimer(int id, std::int64_t interval_ms) override { timers_.SetTimer(id, interval_ms); }
+    void KillTimer(int id) override { timers_.KillTimer(id); }
+    void ShowStatus(StatusSlot slot, const std::string& text) override { SetStatusText(slot, text, true); }
+    const std::string& ShownStatus(StatusSlot slot) const override { return StatusText(slot); }
+    void ShowGameState(const GameState& state) override { display_.SetState(state); }
+    void ShowHint(const MoveList& moves) override { display_.ShowHint(moves); }
+    void ShowAutoPlayRunning(bool running) override { SetAutoPlayLook(running); }
+    bool IsOnAutoPlayButton(platform::Point screen) const override;
 
     ProgramSettings& settings_;
     platform::Desktop& desktop_;
     GameView& game_;
-    input::MouseInput& mouse_;
     RandomSource& random_;
-    MonitorFlags& flags_;
     ProgramFiles files_;
-    Engine engine_;
     KibbitDisplay display_;
-    PlayStatistics stats_;
     WindowTimers timers_;
+    MonitorLoop loop_;
     WavePlayer player_;
     StatusBarTicker ticker_;
     SupportCalls support_;
     SoundButtonIcons icons_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     QMenu* trayMenu_ = nullptr;
-
-    // Autoplay runs: its timers are armed and the button shows STOP. The autoplay flag (the
-    // player's permission to click) follows it, and is also set while Play Hint plays.
-    bool autoPlayOn_ = false;
-    bool lookIdle_ = true;
-    bool playIdle_ = true;
-    bool clockEnabled_ = false;
-    std::chrono::system_clock::time_point autoplayStart_{};
-
-    // Hold watch: reference point (screen coordinates) and the tick at which the hold began.
-    platform::Point holdReference_{};
-    std::uint32_t holdStart_ms_ = 0;
-    bool holdStartTaken_ = false;
-    bool keepInFrontGrace_ = false;
 
     // Window manager requests wait for the window to be on screen.
     bool exposed_ = false;

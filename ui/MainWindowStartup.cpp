@@ -39,9 +39,9 @@ bool CBaseTemplateDlg::OnInitDialog() {
     // 8. The start-up sound, played while the start-up goes on.
     PlayStartupSound(player_, settings_, files_.directory);
     // 9. The monitor loop's flags.
-    ResetMonitorFlags();
+    loop_.ResetFlags();
     // 10. "Spins: 0", "Best: 0", "Tokens: 0"; the status line and the clock stay empty.
-    WriteStatistics();
+    loop_.WriteStatistics();
     // 11. The game finder passes over the program's own window.
     game_.SetOwnWindow(OwnWindow());
     // 12. The tray icon, ready but not shown.
@@ -58,7 +58,7 @@ bool CBaseTemplateDlg::OnInitDialog() {
     // its set-up and its thread.
     StartProgramTicker(ticker_, *this, desktop_, files_.settingsFile);
     // 19. The first look in 500 ms; the elapsed-time clock allowed after 60 s.
-    ArmMonitorTimers();
+    loop_.ArmTimers();
     // 20.
     return true;
 }

@@ -1,12 +1,10 @@
-#include <QApplication>
-#include <QPushButton>
+#include "monitor/MonitorLoop.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/helpers/QtTestApplication.h"
-#include "tests/helpers/FakeGameView.h"
-#include "ui/CBaseTemplateDlg.h"
 #include "platform/sim/SimDesktop.h"
+#include "tests/helpers/FakeGameView.h"
+#include "tests/monitor/FakeMonitorWindow.h"
 
 namespace nebulo::testing {
 namespace {
@@ -14,60 +12,45 @@ namespace {
 using platform::MouseButton;
 using platform::Point;
 using platform::SimDesktop;
-using Dlg = CBaseTemplateDlg;
+using Loop = MonitorLoop;
 
-QApplication& app() { return testing::TestApplication(); }
-
-constexpr int kAllTimers[] = {103, 104, 105, 106, 107, 108, 109};
-
-// Constructed before the fixture's members, which include widgets.
-struct WithApplication {
-    WithApplication() { app(); }
-};
-
-struct MonitorLoopTest : WithApplication, ::testing::Test {
-
+struct MonitorLoopTest : ::testing::Test {
     ProgramSettings settings;
     SimDesktop desk;
     RandomSource random{3};
     input::MouseInput mouse{desk, random};
     MonitorFlags flags;
     testing::FakeGameView game{&flags};
-    Dlg dlg{settings, desk, game, mouse, random, flags};
+    FakeMonitorWindow window;
+    Loop loop{window, settings, desk, game, mouse, random, flags};
 
     void locatedGame(const GameState& state) {
         game.located = game.locateFinds = game.hasWindow = true;
         game.states = {state};
     }
-    std::optional<std::int64_t> interval(int id) const { return dlg.Timers().Interval(id); }
-    std::vector<int> armed() const {
-        std::vector<int> ids;
-        for (int id : kAllTimers)
-            if (dlg.Timers().IsArmed(id)) ids.push_back(id);
-        return ids;
-    }
-    const std::string& status() const { return dlg.StatusText(0); }
-    std::string autoPlayFace() const { return dlg.Control(Dlg::IDC_AUTOPLAY)->Faces().label; }
+    std::optional<std::int64_t> interval(int id) const { return window.Interval(id); }
+    std::vector<int> armed() const { return window.Armed(); }
+    const std::string& status() const { return window.texts[kStatusLine]; }
     void startAutoPlay() {
-        dlg.OnAutoPlay();
+        loop.OnAutoPlay();
         ASSERT_TRUE(flags.autoPlay);
     }
 };
 
 TEST_F(MonitorLoopTest, StartMonitoringArmsTheLookAndTheClockEnable) {
-    dlg.StartMonitoring();
+    loop.StartMonitoring();
     // The statistics read zero before the first look; the status line and the clock are empty.
-    EXPECT_EQ(dlg.StatusText(0), "");
-    EXPECT_EQ(dlg.StatusText(1), "");
-    EXPECT_EQ(dlg.StatusText(2), "Spins: 0");
-    EXPECT_EQ(dlg.StatusText(3), "Best: 0");
-    EXPECT_EQ(dlg.StatusText(4), "Tokens: 0");
+    EXPECT_EQ(window.texts[kStatusLine], "");
+    EXPECT_EQ(window.texts[kClock], "");
+    EXPECT_EQ(window.texts[kSpins], "Spins: 0");
+    EXPECT_EQ(window.texts[kBest], "Best: 0");
+    EXPECT_EQ(window.texts[kTokens], "Tokens: 0");
     EXPECT_EQ(armed(), (std::vector<int>{104, 108}));
     EXPECT_EQ(interval(104), 500);
     EXPECT_EQ(interval(108), 60000);
-    dlg.OnTimer(108);
-    EXPECT_FALSE(dlg.Timers().IsArmed(108));
-    EXPECT_TRUE(dlg.IsClockEnabled());
+    loop.OnTimer(108);
+    EXPECT_FALSE(window.IsArmed(108));
+    EXPECT_TRUE(loop.IsClockEnabled());
 }
 
 TEST_F(MonitorLoopTest, MonitorTickStatusFollowsTheGame) {
@@ -88,7 +71,7 @@ TEST_F(MonitorLoopTest, MonitorTickStatusFollowsTheGame) {
         game.locateFinds = c.locateFinds;
         game.hasWindow = c.hasWindow;
         game.zoomPending = c.zoomPending;
-        dlg.OnTimer(Dlg::TIMER_MONITOR);
+        loop.OnTimer(Loop::TIMER_MONITOR);
         EXPECT_EQ(status(), c.status) << c.name;
         EXPECT_EQ(armed(), std::vector<int>{104}) << c.name;
         EXPECT_EQ(interval(104), 500) << c.name;
@@ -99,20 +82,20 @@ TEST_F(MonitorLoopTest, MonitorStepShowsTheHintOnlyWithAlwaysHint) {
     settings.BetMax = true;
     locatedGame("XXX3.");
     game.tokens = {1000};
-    dlg.OnTimer(Dlg::TIMER_MONITOR);
-    EXPECT_EQ(dlg.Display().State(), "XXX3.");
-    EXPECT_EQ(dlg.Display().Hint(), (MoveList{MoveBetMax}));
-    EXPECT_EQ(dlg.Display().HintsShown(), 1);
+    loop.OnTimer(Loop::TIMER_MONITOR);
+    EXPECT_EQ(window.shownState, "XXX3.");
+    EXPECT_EQ(window.hint, (MoveList{MoveBetMax}));
+    EXPECT_EQ(window.hintsShown, 1);
     // The first idle look takes the token baseline and writes the statistics.
-    EXPECT_EQ(dlg.StatusText(2), "Spins: 0");
-    EXPECT_EQ(dlg.StatusText(3), "Best: 0");
-    EXPECT_EQ(dlg.StatusText(4), "Tokens: 0");
+    EXPECT_EQ(window.texts[kSpins], "Spins: 0");
+    EXPECT_EQ(window.texts[kBest], "Best: 0");
+    EXPECT_EQ(window.texts[kTokens], "Tokens: 0");
 
     settings.AlwaysHint = false;
     game.states = {"X.X3."};
-    dlg.OnTimer(Dlg::TIMER_MONITOR);
-    EXPECT_EQ(dlg.Display().State(), "X.X3.");
-    EXPECT_EQ(dlg.Display().HintsShown(), 1);
+    loop.OnTimer(Loop::TIMER_MONITOR);
+    EXPECT_EQ(window.shownState, "X.X3.");
+    EXPECT_EQ(window.hintsShown, 1);
     EXPECT_EQ(status(), "Monitoring game...");
     EXPECT_TRUE(game.playCalls.empty());
 }
@@ -121,17 +104,17 @@ TEST_F(MonitorLoopTest, ShowHintPausesTheLookOnce) {
     settings.BetMax = false;
     settings.EditValue = 4;
     locatedGame("XXX3.");
-    dlg.StartMonitoring();
-    dlg.OnShowHint();
+    loop.StartMonitoring();
+    loop.OnShowHint();
     EXPECT_EQ(interval(104), 2000);
-    EXPECT_EQ(dlg.Display().Hint(), (MoveList{MoveBetOne, MoveSpin}));
-    dlg.OnTimer(Dlg::TIMER_MONITOR);
+    EXPECT_EQ(window.hint, (MoveList{MoveBetOne, MoveSpin}));
+    loop.OnTimer(Loop::TIMER_MONITOR);
     EXPECT_EQ(interval(104), 500);
 
     // Not located: nothing happens.
     game.located = false;
     const int reads = game.readCalls;
-    dlg.OnShowHint();
+    loop.OnShowHint();
     EXPECT_EQ(interval(104), 500);
     EXPECT_EQ(game.readCalls, reads);
 }
@@ -141,9 +124,9 @@ TEST_F(MonitorLoopTest, PlayHintClicksTheFirstMoveOnce) {
     settings.EditValue = 5;
     locatedGame("XXX3.");
     game.foreground = false;
-    dlg.StartMonitoring();
+    loop.StartMonitoring();
     const std::uint32_t start = desk.tickCount();
-    dlg.OnPlayHint();
+    loop.OnPlayHint();
 
     ASSERT_EQ(game.playCalls.size(), 1u);
     EXPECT_EQ(game.playCalls[0].moves, (MoveList{MoveBetOne, MoveBetOne, MoveSpin}));
@@ -153,13 +136,13 @@ TEST_F(MonitorLoopTest, PlayHintClicksTheFirstMoveOnce) {
     EXPECT_GE(desk.tickCount() - start, 500u);  // the pumping wait before the look
     EXPECT_FALSE(flags.autoPlay);
     EXPECT_FALSE(flags.hintPlay);
-    EXPECT_TRUE(dlg.IsPlayIdle());
+    EXPECT_TRUE(loop.IsPlayIdle());
     EXPECT_EQ(armed(), (std::vector<int>{104, 108}));
     EXPECT_EQ(interval(104), 500);
-    EXPECT_EQ(dlg.Display().HintsShown(), 0);  // Play Hint does not show the hint
+    EXPECT_EQ(window.hintsShown, 0);  // Play Hint does not show the hint
 
     game.located = false;
-    dlg.OnPlayHint();
+    loop.OnPlayHint();
     EXPECT_EQ(game.playCalls.size(), 1u);
 }
 
@@ -171,9 +154,9 @@ TEST_F(MonitorLoopTest, AutoPlayOnAndOff) {
         game.foreground = false;
         flags.hintPlay = hintPlay;
         desk.setPointer({500, 400});
-        dlg.StartMonitoring();
+        loop.StartMonitoring();
 
-        dlg.OnAutoPlay();
+        loop.OnAutoPlay();
         EXPECT_TRUE(flags.autoPlay);
         EXPECT_EQ(armed(), (std::vector<int>{105, 107, 108, 109}));  // PlayTime 6: no limit
         EXPECT_EQ(interval(105), 500);
@@ -182,28 +165,24 @@ TEST_F(MonitorLoopTest, AutoPlayOnAndOff) {
         EXPECT_EQ(desk.pointerPosition(), (hintPlay ? Point{500, 400} : Point{500, 375}));
         EXPECT_EQ(desk.events().size(), hintPlay ? 0u : 1u);
         EXPECT_TRUE(game.foreground);
-        EXPECT_EQ(autoPlayFace(), "STOP");
-        EXPECT_FALSE(dlg.Control(Dlg::IDC_SHOW_HINT)->isEnabled());
-        EXPECT_FALSE(dlg.Control(Dlg::IDC_PLAY_HINT)->isEnabled());
+        EXPECT_TRUE(window.autoPlayRunning);
 
-        dlg.OnAutoPlay();
+        loop.OnAutoPlay();
         EXPECT_FALSE(flags.autoPlay);
         EXPECT_EQ(armed(), (std::vector<int>{104, 108}));
         EXPECT_EQ(interval(104), 500);
         EXPECT_EQ(desk.events().size(), hintPlay ? 0u : 1u);  // no move when stopping
-        EXPECT_EQ(autoPlayFace(), "AUTOPLAY");
-        EXPECT_TRUE(dlg.Control(Dlg::IDC_SHOW_HINT)->isEnabled());
-        EXPECT_TRUE(dlg.Control(Dlg::IDC_PLAY_HINT)->isEnabled());
+        EXPECT_FALSE(window.autoPlayRunning);
     }
 }
 
 TEST_F(MonitorLoopTest, AutoPlayWithoutAGameChangesNothing) {
-    dlg.StartMonitoring();
-    dlg.OnAutoPlay();
+    loop.StartMonitoring();
+    loop.OnAutoPlay();
     EXPECT_EQ(game.locateCalls, 1);
     EXPECT_FALSE(flags.autoPlay);
     EXPECT_EQ(armed(), (std::vector<int>{104, 108}));
-    EXPECT_EQ(autoPlayFace(), "AUTOPLAY");
+    EXPECT_FALSE(window.autoPlayRunning);
     EXPECT_TRUE(desk.events().empty());
 }
 
@@ -211,22 +190,22 @@ TEST_F(MonitorLoopTest, AutoPlayTickPlaysAtThePlaySpeed) {
     settings.PlaySpeed = 4;
     locatedGame(".X.3.");
     startAutoPlay();
-    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    loop.OnTimer(Loop::TIMER_AUTOPLAY);
     EXPECT_EQ(status(), "Waiting...");
     EXPECT_EQ(interval(105), 4 * 301);
     game.states = {"XXX3."};
-    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    loop.OnTimer(Loop::TIMER_AUTOPLAY);
     EXPECT_EQ(status(), "Playing...");
     ASSERT_EQ(game.playCalls.size(), 2u);
     EXPECT_EQ(game.playCalls[1].moves, (MoveList{MoveBetMax}));
     EXPECT_TRUE(game.playCalls[1].flags.autoPlay);
     EXPECT_FALSE(game.playCalls[1].flags.hintPlay);
-    EXPECT_EQ(dlg.Display().HintsShown(), 0);  // the play step does not show the hint
+    EXPECT_EQ(window.hintsShown, 0);  // the play step does not show the hint
 
     // The game window disappears: autoplay ends at the next tick.
     game.hasWindow = false;
     game.states = {NoGameState()};
-    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    loop.OnTimer(Loop::TIMER_AUTOPLAY);
     EXPECT_EQ(status(), "Waiting...");
     EXPECT_FALSE(flags.autoPlay);
     EXPECT_EQ(armed(), std::vector<int>{104});
@@ -235,21 +214,21 @@ TEST_F(MonitorLoopTest, AutoPlayTickPlaysAtThePlaySpeed) {
 TEST_F(MonitorLoopTest, AnUnreadableGameEndsAutoplayLikeALostWindowAndTheMonitorSearches) {
     locatedGame("XXX3.");
     startAutoPlay();
-    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    loop.OnTimer(Loop::TIMER_AUTOPLAY);
     ASSERT_TRUE(flags.autoPlay);
 
     // The window stays, but the game has read as nothing for several looks: not located.
     game.unreadable = true;
     game.located = game.locateFinds = false;
     game.states = {NoGameState()};
-    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    loop.OnTimer(Loop::TIMER_AUTOPLAY);
     EXPECT_FALSE(flags.autoPlay);
-    EXPECT_EQ(autoPlayFace(), "AUTOPLAY");
+    EXPECT_FALSE(window.autoPlayRunning);
     EXPECT_EQ(armed(), std::vector<int>{104});
-    dlg.OnTimer(Dlg::TIMER_MONITOR);
+    loop.OnTimer(Loop::TIMER_MONITOR);
     EXPECT_EQ(status(), "Searching for game area");
     // Pressing AutoPlay again does nothing while the game cannot be located.
-    dlg.OnAutoPlay();
+    loop.OnAutoPlay();
     EXPECT_FALSE(flags.autoPlay);
 }
 
@@ -258,7 +237,7 @@ TEST_F(MonitorLoopTest, AlwaysPlayAgainOffMakesExactlyOnePlayStep) {
     settings.BetMax = true;
     locatedGame("XXX3.");
     startAutoPlay();
-    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    loop.OnTimer(Loop::TIMER_AUTOPLAY);
     ASSERT_EQ(game.playCalls.size(), 1u);
     EXPECT_EQ(game.playCalls[0].moves, (MoveList{MoveBetMax}));
     EXPECT_FALSE(flags.autoPlay);
@@ -275,10 +254,10 @@ TEST_F(MonitorLoopTest, PlayTimeLimits) {
         if (playTime < 6) {
             EXPECT_EQ(interval(106), limits_ms[playTime]) << playTime;
         } else {
-            EXPECT_FALSE(dlg.Timers().IsArmed(106)) << playTime;
+            EXPECT_FALSE(window.IsArmed(106)) << playTime;
         }
-        dlg.OnAutoPlay();
-        EXPECT_FALSE(dlg.Timers().IsArmed(106));
+        loop.OnAutoPlay();
+        EXPECT_FALSE(window.IsArmed(106));
     }
 }
 
@@ -288,15 +267,15 @@ TEST_F(MonitorLoopTest, PlayTimeUpEndsAutoPlayAtTheNextBetOneStep) {
     startAutoPlay();
     EXPECT_EQ(interval(106), 3600000);
 
-    dlg.OnTimer(Dlg::TIMER_PLAY_TIME);
-    EXPECT_FALSE(dlg.Timers().IsArmed(106));
+    loop.OnTimer(Loop::TIMER_PLAY_TIME);
+    EXPECT_FALSE(window.IsArmed(106));
     EXPECT_FALSE(settings.AlwaysPlayAgain);
 
     game.states = {"X.X5."};  // Bet One not active: a spin is running
-    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    loop.OnTimer(Loop::TIMER_AUTOPLAY);
     EXPECT_TRUE(flags.autoPlay);
     game.states = {"XXX5."};
-    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    loop.OnTimer(Loop::TIMER_AUTOPLAY);
     EXPECT_FALSE(flags.autoPlay);
     EXPECT_EQ(game.playCalls.size(), 2u);
     EXPECT_TRUE(settings.AlwaysPlayAgain);  // restored for the next run
@@ -310,27 +289,27 @@ TEST_F(MonitorLoopTest, StopDuringAPlayStepIsNotUndone) {
     int nested = 0;
     game.onPlay = [&](const MoveList&) {
         ++nested;
-        dlg.OnTimer(Dlg::TIMER_AUTOPLAY);  // a tick arriving during the pauses plays nothing
-        dlg.OnAutoPlay();                  // the user presses STOP
+        loop.OnTimer(Loop::TIMER_AUTOPLAY);  // a tick arriving during the pauses plays nothing
+        loop.OnAutoPlay();                  // the user presses STOP
     };
-    dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+    loop.OnTimer(Loop::TIMER_AUTOPLAY);
     EXPECT_EQ(nested, 1);
     EXPECT_EQ(game.playCalls.size(), 1u);
     EXPECT_FALSE(flags.autoPlay);
     EXPECT_EQ(armed(), std::vector<int>{104});
 }
 
-// Whatever the user presses while a command waits with events dispatched, the button's face,
-// the hint buttons, the play flags and the timers end up telling the same story, and the next
-// press of the button flips all of them together.
+// Whatever the user presses while a command waits with events dispatched, the button's look,
+// the play flags and the timers end up telling the same story, and the next press of the button
+// flips all of them together.
 struct PressesDuringAWait : MonitorLoopTest {
     enum Press { AutoPlay, ShowHint, PlayHint };
 
     void press(Press p) {
         switch (p) {
-            case AutoPlay: dlg.Control(Dlg::IDC_AUTOPLAY)->click(); break;
-            case ShowHint: dlg.OnShowHint(); break;
-            case PlayHint: dlg.OnPlayHint(); break;
+            case AutoPlay: loop.OnAutoPlay(); break;
+            case ShowHint: loop.OnShowHint(); break;
+            case PlayHint: loop.OnPlayHint(); break;
         }
     }
 
@@ -338,11 +317,9 @@ struct PressesDuringAWait : MonitorLoopTest {
         const bool on = flags.autoPlay;
         SCOPED_TRACE(what + (on ? " (autoplay on)" : " (autoplay off)"));
         EXPECT_FALSE(flags.hintPlay);
-        EXPECT_TRUE(dlg.IsPlayIdle());
-        EXPECT_TRUE(dlg.IsLookIdle());
-        EXPECT_EQ(autoPlayFace(), on ? "STOP" : "AUTOPLAY");
-        EXPECT_EQ(dlg.Control(Dlg::IDC_SHOW_HINT)->isEnabled(), !on);
-        EXPECT_EQ(dlg.Control(Dlg::IDC_PLAY_HINT)->isEnabled(), !on);
+        EXPECT_TRUE(loop.IsPlayIdle());
+        EXPECT_TRUE(loop.IsLookIdle());
+        EXPECT_EQ(window.autoPlayRunning, on);
         const std::vector<int> autoplayTimers{105, 106, 107, 108, 109};  // PlayTime 2: a limit
         const std::vector<int> monitorTimers{104, 108};
         EXPECT_EQ(armed(), on ? autoplayTimers : monitorTimers);
@@ -351,7 +328,7 @@ struct PressesDuringAWait : MonitorLoopTest {
     void SetUp() override {
         settings.PlayTime = 2;
         locatedGame("XXX5.");
-        dlg.StartMonitoring();
+        loop.StartMonitoring();
     }
 };
 
@@ -378,7 +355,7 @@ TEST_F(PressesDuringAWait, PlayHintsWaitAndAPlayStepsPauses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        if (flags.autoPlay) dlg.OnAutoPlay();  // the previous case's autoplay
+        if (flags.autoPlay) loop.OnAutoPlay();  // the previous case's autoplay
         game.onPlay = nullptr;
         if (c.duringPlayStep) {
             startAutoPlay();
@@ -386,18 +363,18 @@ TEST_F(PressesDuringAWait, PlayHintsWaitAndAPlayStepsPauses) {
                 game.onPlay = nullptr;
                 for (Press p : c.presses) press(p);
             };
-            dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+            loop.OnTimer(Loop::TIMER_AUTOPLAY);
         } else {
             std::uint64_t at_ms = 100;
             for (Press p : c.presses) {
                 desk.after(at_ms, [this, p] { press(p); });
                 at_ms += 100;
             }
-            dlg.OnPlayHint();
+            loop.OnPlayHint();
         }
         EXPECT_EQ(flags.autoPlay, c.autoPlayAfter);
         expectConsistent("after the command");
-        dlg.OnAutoPlay();
+        loop.OnAutoPlay();
         EXPECT_EQ(flags.autoPlay, !c.autoPlayAfter);
         expectConsistent("after one more press");
     }
@@ -405,21 +382,19 @@ TEST_F(PressesDuringAWait, PlayHintsWaitAndAPlayStepsPauses) {
 
 struct HoldWatchTest : MonitorLoopTest {
     void SetUp() override {
-        dlg.move(300, 200);
-        dlg.show();
+        window.autoPlayButton = platform::Rect{424, 442, 528, 474};
         locatedGame("X.X5.");
         startAutoPlay();
-        dlg.OnTimer(Dlg::TIMER_AUTOPLAY);  // first tick: the hold watch takes its start tick
+        loop.OnTimer(Loop::TIMER_AUTOPLAY);  // first tick: the hold watch takes its start tick
     }
     Point stopButtonCentre() const {
-        const QPushButton* b = dlg.Control(Dlg::IDC_AUTOPLAY);
-        const QPoint p = b->mapToGlobal(QPoint(b->width() / 2, b->height() / 2));
-        return {p.x(), p.y()};
+        const platform::Rect& b = *window.autoPlayButton;
+        return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
     }
     // Lets ms pass, then runs one autoplay tick.
     void tickAfter(std::uint32_t ms) {
         desk.advance(ms);
-        dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
+        loop.OnTimer(Loop::TIMER_AUTOPLAY);
     }
 };
 
@@ -469,53 +444,53 @@ TEST_F(HoldWatchTest, HoldingOverTheStopButtonNeverStops) {
     for (int i = 0; i < 10; ++i) tickAfter(1000);
     EXPECT_TRUE(flags.autoPlay);
     // The same hold, the button hidden (collapsed away): now it stops.
-    dlg.Control(Dlg::IDC_AUTOPLAY)->hide();
+    window.autoPlayButton.reset();
     tickAfter(1000);
     EXPECT_FALSE(flags.autoPlay);
 }
 
 TEST_F(MonitorLoopTest, ElapsedClock) {
     locatedGame("X.X5.");
-    dlg.StartMonitoring();
+    loop.StartMonitoring();
     startAutoPlay();
     for (int s = 0; s < 59; ++s) {
         desk.advance(1000);
-        dlg.OnTimer(Dlg::TIMER_CLOCK);
+        loop.OnTimer(Loop::TIMER_CLOCK);
     }
-    EXPECT_EQ(dlg.StatusText(1), "");  // nothing in the first minute
-    dlg.OnTimer(Dlg::TIMER_CLOCK_ENABLE);
+    EXPECT_EQ(window.texts[kClock], "");  // nothing in the first minute
+    loop.OnTimer(Loop::TIMER_CLOCK_ENABLE);
     desk.advance(1000);
-    dlg.OnTimer(Dlg::TIMER_CLOCK);
-    EXPECT_EQ(dlg.StatusText(1), "00:01:00");
+    loop.OnTimer(Loop::TIMER_CLOCK);
+    EXPECT_EQ(window.texts[kClock], "00:01:00");
     EXPECT_EQ(interval(107), 1000);  // periodic: left armed
 
     desk.advance((1 * 3600 + 2 * 60 + 3) * 1000 - 60000);
-    dlg.OnTimer(Dlg::TIMER_CLOCK);
-    EXPECT_EQ(dlg.StatusText(1), "01:02:03");
+    loop.OnTimer(Loop::TIMER_CLOCK);
+    EXPECT_EQ(window.texts[kClock], "01:02:03");
 
     desk.advance(std::uint64_t{25} * 3600 * 1000 - (1 * 3600 + 2 * 60 + 3) * 1000);
-    dlg.OnTimer(Dlg::TIMER_CLOCK);
-    EXPECT_EQ(dlg.StatusText(1), "01:00:00");
+    loop.OnTimer(Loop::TIMER_CLOCK);
+    EXPECT_EQ(window.texts[kClock], "01:00:00");
 
-    dlg.OnAutoPlay();
-    EXPECT_EQ(dlg.StatusText(1), "01:00:00");  // stays after autoplay stops
+    loop.OnAutoPlay();
+    EXPECT_EQ(window.texts[kClock], "01:00:00");  // stays after autoplay stops
 }
 
 TEST_F(MonitorLoopTest, KeepInFrontGivesTheUserAGrace) {
     locatedGame("X.X5.");
     startAutoPlay();
     game.foreground = false;
-    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    loop.OnTimer(Loop::TIMER_FOREGROUND);
     EXPECT_EQ(interval(109), 3000);
     EXPECT_EQ(game.bringToFrontCalls, 0);
     desk.setButtonDown(MouseButton::Left, true);  // the user is busy: wait
-    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    loop.OnTimer(Loop::TIMER_FOREGROUND);
     EXPECT_EQ(interval(109), 500);
     desk.setButtonDown(MouseButton::Left, false);
-    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    loop.OnTimer(Loop::TIMER_FOREGROUND);
     EXPECT_EQ(interval(109), 500);
     EXPECT_EQ(game.bringToFrontCalls, 1);
-    dlg.OnTimer(Dlg::TIMER_FOREGROUND);  // in front now
+    loop.OnTimer(Loop::TIMER_FOREGROUND);  // in front now
     EXPECT_EQ(interval(109), 500);
     EXPECT_EQ(game.bringToFrontCalls, 1);
 }
@@ -524,35 +499,35 @@ TEST_F(MonitorLoopTest, EveryTimeTheGameLeavesTheFrontTheUserGetsTheWholeGrace) 
     locatedGame("X.X5.");
     startAutoPlay();
     game.foreground = false;
-    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    loop.OnTimer(Loop::TIMER_FOREGROUND);
     EXPECT_EQ(interval(109), 3000);
     game.foreground = true;  // the user comes back by himself
-    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    loop.OnTimer(Loop::TIMER_FOREGROUND);
     game.foreground = false;  // and leaves again (or minimises the browser)
-    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    loop.OnTimer(Loop::TIMER_FOREGROUND);
     EXPECT_EQ(interval(109), 3000);
     EXPECT_EQ(game.bringToFrontCalls, 0);
 
     // Nor does a grace that autoplay's end cut short carry over to the next run.
-    dlg.OnAutoPlay();
+    loop.OnAutoPlay();
     game.foreground = true;
     startAutoPlay();
-    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    loop.OnTimer(Loop::TIMER_FOREGROUND);
     game.foreground = false;
-    dlg.OnTimer(Dlg::TIMER_FOREGROUND);
+    loop.OnTimer(Loop::TIMER_FOREGROUND);
     EXPECT_EQ(interval(109), 3000);
     EXPECT_EQ(game.bringToFrontCalls, 0);
 }
 
 TEST_F(MonitorLoopTest, BugReportWindowPausesTheLook) {
     locatedGame("XXX5.");
-    dlg.OnTimer(Dlg::TIMER_MONITOR);
+    loop.OnTimer(Loop::TIMER_MONITOR);
     ASSERT_EQ(status(), "Monitoring game...");
     const int reads = game.readCalls;
 
     game.located = game.locateFinds = game.hasWindow = false;
     desk.addWindow({.title = "Send Bug Report", .className = "libBRDlg", .rect = {0, 0, 300, 200}});
-    dlg.OnTimer(Dlg::TIMER_MONITOR);
+    loop.OnTimer(Loop::TIMER_MONITOR);
     EXPECT_EQ(status(), "Monitoring game...");
     EXPECT_EQ(game.locateCalls, 0);
     EXPECT_EQ(game.readCalls, reads);
@@ -561,26 +536,8 @@ TEST_F(MonitorLoopTest, BugReportWindowPausesTheLook) {
     // Another title of the same class does not pause.
     desk.closeWindow(desk.topLevelWindows().front());
     desk.addWindow({.title = "Options", .className = "libBRDlg", .rect = {0, 0, 300, 200}});
-    dlg.OnTimer(Dlg::TIMER_MONITOR);
+    loop.OnTimer(Loop::TIMER_MONITOR);
     EXPECT_EQ(status(), "Game Not Found");
-}
-
-TEST_F(MonitorLoopTest, ButtonsRouteToTheCommands) {
-    locatedGame("XXX5.");
-    dlg.Control(Dlg::IDC_AUTOPLAY)->click();
-    EXPECT_TRUE(flags.autoPlay);
-    dlg.Control(Dlg::IDC_AUTOPLAY)->click();
-    EXPECT_FALSE(flags.autoPlay);
-    dlg.Control(Dlg::IDC_SHOW_HINT)->click();
-    EXPECT_EQ(interval(104), 2000);
-}
-
-TEST_F(MonitorLoopTest, StatusTextSlots) {
-    EXPECT_FALSE(dlg.SetStatusText(5, "x", true));
-    EXPECT_TRUE(dlg.SetStatusText(4, "Tokens: 3", true));
-    EXPECT_EQ(dlg.StatusText(4), "Tokens: 3");
-    EXPECT_EQ(Dlg::StatusRect(0, 227, 328), QRect(QPoint(9, 306), QPoint(151, 322)));
-    EXPECT_EQ(Dlg::StatusRect(2, 227, 96), QRect(QPoint(9, -44), QPoint(110, -30)));
 }
 
 }  // namespace

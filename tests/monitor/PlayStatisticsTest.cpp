@@ -64,18 +64,53 @@ TEST(PlayStatistics, TextsAreDueOnlyWhenASpinEndIsTaken) {
     PlayStatistics stats;
     testing::FakeGameView game;
     game.tokens = {1000};
-    EXPECT_FALSE(stats.Update("X.X3.", game));  // running, already armed at start
-    EXPECT_TRUE(stats.Update("XXX3.", game));   // first idle look: baseline
-    EXPECT_FALSE(stats.Update("XXX3.", game));
-    EXPECT_FALSE(stats.Update(NoGameState(), game));
+    EXPECT_FALSE(stats.Update("X.X3.", game).TextsChanged());  // running, already armed at start
+    EXPECT_TRUE(stats.Update("XXX3.", game).TextsChanged());   // first idle look: baseline
+    EXPECT_FALSE(stats.Update("XXX3.", game).TextsChanged());
+    EXPECT_FALSE(stats.Update(NoGameState(), game).TextsChanged());
     EXPECT_EQ(stats.SpinsText(), "Spins: 0");
     EXPECT_EQ(stats.BestText(), "Best: 0");
     EXPECT_EQ(stats.TokensText(), "Tokens: 0");
     game.tokens = {950};
-    EXPECT_FALSE(stats.Update(".X.3.", game));
-    EXPECT_TRUE(stats.Update(".XX3X", game));
+    EXPECT_FALSE(stats.Update(".X.3.", game).TextsChanged());
+    EXPECT_TRUE(stats.Update(".XX3X", game).TextsChanged());
     EXPECT_EQ(stats.SpinsText(), "Spins: 1");
     EXPECT_EQ(stats.TokensText(), "Tokens: -50");
+}
+
+// Each look says what it took, as a record of every spin would keep it.
+TEST(PlayStatistics, EachLookSaysWhatItTook) {
+    using Taken = StatisticsUpdate::Taken;
+    struct Step {
+        Look look;
+        Taken taken;
+        bool spinCounted;
+        std::int32_t difference, tokens;
+    };
+    const Step steps[] = {
+        {run(), Taken::Nothing, false, 0, 0},
+        {idle(1000), Taken::Baseline, false, 0, 1000},
+        {idle(1000), Taken::Nothing, false, 0, 0},
+        {run(), Taken::Nothing, false, 0, 0},
+        {idle(1030), Taken::SpinEnd, true, 30, 1030},
+        {run(), Taken::Nothing, false, 0, 0},
+        {idle(1025, true), Taken::SpinEnd, false, -5, 1025},  // left-third pop-up: no spin counted
+        {run(), Taken::Nothing, false, 0, 0},
+        {idle(30000), Taken::SpinEnd, true, 0, 30000},  // refused as a misreading
+    };
+    PlayStatistics stats;
+    testing::FakeGameView game;
+    int index = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(index++);
+        game.tokens = {step.look.tokens};
+        game.popupLeftThird = step.look.leftThird;
+        const StatisticsUpdate update = stats.Update(step.look.state, game);
+        EXPECT_EQ(update.taken, step.taken);
+        EXPECT_EQ(update.spinCounted, step.spinCounted);
+        EXPECT_EQ(update.difference, step.difference);
+        EXPECT_EQ(update.tokens, step.tokens);
+    }
 }
 
 }  // namespace
