@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "settings/BuildInfo.h"
+
 namespace nebulo {
 
 std::string GetProgramDirectory() {
@@ -40,7 +42,7 @@ std::string MakeProgramPath(std::string_view base_directory, std::string_view fi
 
 std::vector<std::string> ProgramDataDirectories(std::string_view program_directory) {
     if (program_directory.empty()) return {};
-    const std::string installed = MakeProgramPath(program_directory, "../share/nebulo");
+    const std::string installed = MakeProgramPath(program_directory, NEBULO_DATA_FOLDER);
     return {std::string(program_directory), std::filesystem::path(installed).lexically_normal().string()};
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "settings/BuildInfo.h"
 #include "settings/CConfig.h"
 #include "settings/ProgramPath.h"
 #include "support/BugReportGather.h"

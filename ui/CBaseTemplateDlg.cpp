@@ -17,6 +17,7 @@
 
 #include <algorithm>
 
+#include "settings/BuildInfo.h"
 #include "settings/SettingsFile.h"
 #include "support/core/RoomPages.h"
 #include "ui/CAboutDlg.h"

@@ -1,6 +1,7 @@
 #include "platform/sim/SimDesktop.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace nebulo::platform {
@@ -50,7 +51,8 @@ WindowId SimDesktop::add(WindowId parent, const WindowSpec& spec) {
 
 WindowId SimDesktop::addWindow(const WindowSpec& spec) {
     const WindowId id = add(kNoWindow, spec);
-    stacking_.insert(stacking_.begin(), id);
+    stacking_.push_back(id);
+    raise(id);
     return id;
 }
 
@@ -79,8 +81,7 @@ void SimDesktop::closeWindow(WindowId window) {
 void SimDesktop::raise(WindowId window) {
     auto it = std::find(stacking_.begin(), stacking_.end(), window);
     if (it == stacking_.end()) return;
-    stacking_.erase(it);
-    stacking_.insert(stacking_.begin(), window);
+    std::rotate(stacking_.begin(), it, std::next(it));
 }
 
 SimDesktop::SimWindow& SimDesktop::window(WindowId window) { return windows_.at(window); }

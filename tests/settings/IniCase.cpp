@@ -331,7 +331,9 @@ IniCaseOutcome RunIniCase(const IniCase& ini_case, IniCaseDriver& driver) {
     }
     if (after == CaseFileState::Present) {
         std::ifstream in(path, std::ios::binary);
-        std::string actual((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ostringstream read;
+        read << in.rdbuf();
+        const std::string actual = read.str();
         if (actual != ini_case.after) return {Verdict::Fail, FirstDifference(ini_case.after, actual)};
     }
     // Nothing but the settings file may be left in its folder (no stray temporary files).

@@ -25,6 +25,12 @@ using testing::RunEventsUntil;
 constexpr TickerColour kWhite{255, 255, 255};
 constexpr TickerColour kRed{255, 0, 0};
 
+// The run's strip exists and shows.
+bool StripShown(const TickerThreadRun& run) {
+    const TickerStrip* strip = run.Strip();
+    return strip != nullptr && strip->isVisible();
+}
+
 // Paints the strip once, as a repaint does, and returns what it drew.
 std::string Paint(TickerStrip& strip) {
     (void)strip.grab();
@@ -107,9 +113,11 @@ TEST_F(TickerStripTest, LongTextMovesOneCharacterPerPaintAndWraps) {
 TEST_F(TickerStripTest, ShowsItsRoundsThenGoes) {
     TickerThreadRun* run = StartTickerThread(Ticker(), Canned("1/1/2000 0:00\n12/31/2099 23:59\n3\nALL\nNews"));
     ASSERT_NE(run, nullptr);
-    ASSERT_TRUE(RunEventsUntil([&] { return run->Strip() != nullptr && run->Strip()->isVisible(); }, 20s));
-    EXPECT_EQ(run->Strip()->geometry(), QRect(152, 306, 71, 18));
-    EXPECT_EQ(run->Strip()->Text(), "News");
+    ASSERT_TRUE(RunEventsUntil([&] { return StripShown(*run); }, 20s));
+    TickerStrip* strip = run->Strip();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->geometry(), QRect(152, 306, 71, 18));
+    EXPECT_EQ(strip->Text(), "News");
     ASSERT_TRUE(RunEventsUntil([&] { return run->Strip() == nullptr; }, 20s));
     EXPECT_TRUE(testing::waitFor([&] { return run->IsWorkerDone(); }));
 }
@@ -120,7 +128,7 @@ TEST_F(TickerStripTest, NothingDueNeverShows) {
     bool shown = false;
     EXPECT_TRUE(RunEventsUntil(
         [&] {
-            shown = shown || (run->Strip() != nullptr && run->Strip()->isVisible());
+            shown = shown || StripShown(*run);
             return run->IsWorkerDone() && run->Strip() == nullptr;
         },
         20s));
