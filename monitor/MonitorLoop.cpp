@@ -150,6 +150,9 @@ void MonitorLoop::PlayStep() {
     if (window_.ShownStatus(kStatusLine) != playText) window_.ShowStatus(kStatusLine, playText);
     playIdle_ = false;
     const MoveList moves = engine_.GetMoves(state);
+    // The clicks pause with events dispatched, so this loop's own handlers run inside them: a
+    // tick finds play-idle clear and plays nothing, STOP switches autoplay off, and the move
+    // player reads the flags they change before each click.
     playIdle_ = game_.PlayMoves(moves);
     lookIdle_ = true;
     // Only a running autoplay is switched off: the user may have pressed STOP meanwhile.
@@ -219,6 +222,7 @@ void MonitorLoop::OnPlayHint() {
     flags_.autoPlay = true;
     flags_.hintPlay = true;
     if (!game_.IsGameForeground()) game_.BringGameToFront();
+    // The wait dispatches events: an AutoPlay press runs OnAutoPlay inside this command.
     mouse_.WaitPumping(kPlayHintWait_ms);
     const GameState state = game_.ReadState();
     window_.ShowGameState(state);

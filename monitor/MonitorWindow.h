@@ -7,18 +7,10 @@
 #include <string>
 
 #include "monitor/GameState.h"
+#include "monitor/StatusSlot.h"
 #include "platform/Geometry.h"
 
 namespace nebulo {
-
-// The main window's status texts, by the slot that shows them.
-enum StatusSlot : unsigned {
-    kStatusLine = 0,  // "Monitoring game...", "Playing...", ...
-    kClock = 1,       // autoplay's elapsed time
-    kSpins = 2,
-    kBest = 3,
-    kTokens = 4,
-};
 
 class MonitorWindow {
 public:

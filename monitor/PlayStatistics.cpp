@@ -6,6 +6,8 @@
 namespace nebulo {
 
 StatisticsUpdate PlayStatistics::Update(const GameState& state, GameView& game) {
+    // What the state string does not carry (whether the game is in front, the tokens, where the
+    // pop-up was found) the statistics ask of the game itself, from the look that made it.
     StatisticsUpdate update;
     if (!IsIdleBetweenSpins(state)) {
         // A spin is running. The no-game string never arms: without a located game there is no

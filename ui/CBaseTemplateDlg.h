@@ -102,7 +102,8 @@ public:
     // --- Monitor loop ----------------------------------------------------------------------
     // The one timer handler, for ids 103 to 109.
     void OnTimer(int id);
-    StatisticsUpdate UpdateStats(const GameState& state) { return loop_.UpdateStats(state); }
+    // The loop's steps, by the names the main window gives them.
+    void UpdateStats(const GameState& state) { loop_.UpdateStats(state); }
     void MonitorStep() { loop_.MonitorStep(); }
     void PlayStep() { loop_.PlayStep(); }
     void ArmPlayTime() { loop_.ArmPlayTime(); }

@@ -179,11 +179,11 @@ QRect CSkinDialog::StatusRect(unsigned slot, int width, int height) {
     // Left, top, right (exclusive), bottom (exclusive) from the client width and height.
     int l = 0, t = 0, r = 0, b = 0;
     switch (slot) {
-        case 0: l = 9; t = height - 22; r = width - 75; b = height - 5; break;
-        case 1: l = width - 59; t = height - 22; r = width; b = height - 5; break;
-        case 2: l = width - 218; t = height - 140; r = width - 116; b = height - 125; break;
-        case 3: l = width - 83; t = height - 140; r = width - 5; b = height - 125; break;
-        case 4: l = width - 218; t = height - 122; r = width - 5; b = height - 107; break;
+        case kStatusLine: l = 9; t = height - 22; r = width - 75; b = height - 5; break;
+        case kClock: l = width - 59; t = height - 22; r = width; b = height - 5; break;
+        case kSpins: l = width - 218; t = height - 140; r = width - 116; b = height - 125; break;
+        case kBest: l = width - 83; t = height - 140; r = width - 5; b = height - 125; break;
+        case kTokens: l = width - 218; t = height - 122; r = width - 5; b = height - 107; break;
         default: return QRect();
     }
     return QRect(QPoint(l, t), QPoint(r - 1, b - 1));

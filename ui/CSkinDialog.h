@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "monitor/StatusSlot.h"
 #include "ui/CBitmapBtn.h"
 
 class QMenuBar;
@@ -29,7 +30,7 @@ public:
     static constexpr int IDC_COLLAPSE = 1006;
     // A hidden static control that marks where the news ticker's strip goes.
     static constexpr int IDC_TICKER = 1010;
-    static constexpr unsigned kStatusSlots = 5;
+    static constexpr unsigned kStatusSlots = kStatusSlotCount;
     // The client area the skin gives.
     static constexpr int kClientWidth = 227;
     static constexpr int kClientHeight = 328;

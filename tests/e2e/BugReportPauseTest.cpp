@@ -54,8 +54,8 @@ TEST(BugReportPauseTest, MonitorDoesNothingWhileTheBugReportWindowIsOpen) {
     ProgramParts parts(std::move(counting), ProgramSettings{}, 11);
     CBaseTemplateDlg& window = parts.MainWindow();
     window.StartMonitoring();
-    ASSERT_TRUE(RunEventsUntil([&] { return window.StatusText(0) == "Monitoring game..."; }, 60s))
-        << "status: " << window.StatusText(0);
+    ASSERT_TRUE(RunEventsUntil([&] { return window.StatusText(kStatusLine) == "Monitoring game..."; }, 60s))
+        << "status: " << window.StatusText(kStatusLine);
 
     support::BugReport("hlpmenu", parts.Game().GameWindow());
     ASSERT_TRUE(RunEventsUntil([&] { return BugReportListed(session->desktop()); }, 20s));
@@ -71,14 +71,14 @@ TEST(BugReportPauseTest, MonitorDoesNothingWhileTheBugReportWindowIsOpen) {
     ASSERT_TRUE(RunEventsUntil([&] { return desktop.windowLookups() >= lookups + 6; }, 30s));
     EXPECT_EQ(desktop.captures(), captures) << "the monitor looked at the game behind the report";
     EXPECT_EQ(desktop.buttonPresses(), 0);
-    EXPECT_EQ(window.StatusText(0), "Monitoring game...");
+    EXPECT_EQ(window.StatusText(kStatusLine), "Monitoring game...");
 
     // Closed, the report no longer holds the monitor back.
     report->close();
     EXPECT_TRUE(RunEventsUntil(
-        [&] { return desktop.captures() > captures + 2 && window.StatusText(0) == "Monitoring game..."; }, 30s))
+        [&] { return desktop.captures() > captures + 2 && window.StatusText(kStatusLine) == "Monitoring game..."; }, 30s))
         << "monitoring did not resume: " << desktop.captures() - captures << " captures, status "
-        << window.StatusText(0);
+        << window.StatusText(kStatusLine);
     EXPECT_EQ(desktop.buttonPresses(), 0);
 }
 

@@ -58,8 +58,8 @@ TEST(PracticeAutoplayTest, PlaysForAMinuteAndCountsWhatThePageCounts) {
 
     // Monitoring: the game is found and the first idle look takes the token baseline.
     dialog.StartMonitoring();
-    ASSERT_TRUE(RunEventsUntil([&] { return dialog.StatusText(0) == "Monitoring game..."; }, 60s))
-        << "status: " << dialog.StatusText(0) << "; page: " << browser.title();
+    ASSERT_TRUE(RunEventsUntil([&] { return dialog.StatusText(kStatusLine) == "Monitoring game..."; }, 60s))
+        << "status: " << dialog.StatusText(kStatusLine) << "; page: " << browser.title();
     const double monitorCpuStart = CpuSeconds();
     RunEventsFor(kMonitoringTime);
     const double monitorCpuPerMinute = (CpuSeconds() - monitorCpuStart) * 60.0 / 15.0;

@@ -60,7 +60,7 @@ protected:
     }
 
     BrowserSession& Page() { return session_->browser(); }
-    const std::string& StatusLine() const { return dialog_->StatusText(0); }
+    const std::string& StatusLine() const { return dialog_->StatusText(kStatusLine); }
     const PlayStatistics& Stats() const { return dialog_->Statistics(); }
     PracticeTruth Truth() {
         auto truth = Page().truth();

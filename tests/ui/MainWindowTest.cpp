@@ -177,8 +177,8 @@ TEST_F(MainWindowTest, StartUpReadsTheFileWritesTheTextsPlacesTheControlsAndArms
     EXPECT_TRUE(dlg.OnInitDialog());
     EXPECT_EQ(settings.PlaySpeed, 3);
     EXPECT_FALSE(settings.AlwaysOnTop);
-    const std::vector<std::string> texts{dlg.StatusText(0), dlg.StatusText(1), dlg.StatusText(2),
-                                         dlg.StatusText(3), dlg.StatusText(4)};
+    const std::vector<std::string> texts{dlg.StatusText(kStatusLine), dlg.StatusText(kClock), dlg.StatusText(kSpins),
+                                         dlg.StatusText(kBest), dlg.StatusText(kTokens)};
     EXPECT_EQ(texts, (std::vector<std::string>{"", "", "Spins: 0", "Best: 0", "Tokens: 0"}));
     EXPECT_TRUE(dlg.IsLookIdle());
     EXPECT_TRUE(dlg.IsPlayIdle());
@@ -214,7 +214,7 @@ TEST_F(MainWindowTest, CtrlHeldAtStartUpLeavesTheTickerUnset) {
     dlg.OnInitDialog();
     EXPECT_EQ(dlg.Ticker().parentWindow, nullptr);
     // The rest of the start-up runs as usual.
-    EXPECT_EQ(dlg.StatusText(2), "Spins: 0");
+    EXPECT_EQ(dlg.StatusText(kSpins), "Spins: 0");
     EXPECT_TRUE(dlg.Timers().IsArmed(Dlg::TIMER_MONITOR));
 
     // Without Ctrl the same file sets the ticker up for this window.

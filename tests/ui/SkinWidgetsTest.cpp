@@ -87,13 +87,13 @@ TEST_F(SkinWidgetsTest, CollapsedShowsTheSkinFromTheCollapseHeight) {
     dialog.SetCollapseHeight(232);
     dialog.SetExpanded(false);
     dialog.setFixedSize(227, 96);
-    dialog.SetStatusText(0, "Game Not Found", false);
+    dialog.SetStatusText(kStatusLine, "Game Not Found", false);
     const QImage shown = Grab(dialog);
     // The status line follows the bottom edge; the statistics lie above the client area.
-    EXPECT_EQ(dialog.TextRect(0), QRect(QPoint(9, 74), QPoint(151, 90)));
-    EXPECT_EQ(dialog.TextRect(2), QRect(QPoint(9, -44), QPoint(110, -30)));
+    EXPECT_EQ(dialog.TextRect(kStatusLine), QRect(QPoint(9, 74), QPoint(151, 90)));
+    EXPECT_EQ(dialog.TextRect(kSpins), QRect(QPoint(9, -44), QPoint(110, -30)));
     EXPECT_EQ(Differences(shown, QRect(0, 0, 227, 70), skin, QPoint(0, 232)), 0);
-    EXPECT_GT(Differences(shown, dialog.TextRect(0), skin, QPoint(9, 232 + 74)), 0);
+    EXPECT_GT(Differences(shown, dialog.TextRect(kStatusLine), skin, QPoint(9, 232 + 74)), 0);
 }
 
 // White pixels a text left in a slot's row band, by column.
@@ -114,9 +114,9 @@ TEST_F(SkinWidgetsTest, TheStatusObserverHearsEachChangeOnce) {
     CSkinDialog dialog;
     std::vector<std::pair<unsigned, std::string>> heard;
     dialog.SetStatusObserver([&](unsigned slot, const std::string& text) { heard.emplace_back(slot, text); });
-    dialog.SetStatusText(2, "Spins: 1", true);
-    dialog.SetStatusText(2, "Spins: 1", true);  // the same text again: no change
-    dialog.SetStatusText(0, "Playing...", false);
+    dialog.SetStatusText(kSpins, "Spins: 1", true);
+    dialog.SetStatusText(kSpins, "Spins: 1", true);  // the same text again: no change
+    dialog.SetStatusText(kStatusLine, "Playing...", false);
     dialog.SetStatusText(7, "x", true);  // no such slot
     EXPECT_EQ(heard, (std::vector<std::pair<unsigned, std::string>>{{2, "Spins: 1"}, {0, "Playing..."}}));
 }
@@ -125,12 +125,12 @@ TEST_F(SkinWidgetsTest, StatusTextsAreOneClippedLineInTheirSlots) {
     CSkinDialog dialog;
     for (int id : kButtonIds) dialog.Control(id)->hide();
     EXPECT_FALSE(dialog.SetStatusText(5, "x", true));
-    EXPECT_TRUE(dialog.SetStatusText(4, nullptr, true));
-    EXPECT_EQ(dialog.StatusText(4), "");
+    EXPECT_TRUE(dialog.SetStatusText(kTokens, nullptr, true));
+    EXPECT_EQ(dialog.StatusText(kTokens), "");
 
     // A long text is cut at the slot's right edge (x 151), without an ellipsis.
-    dialog.SetStatusText(0, std::string(40, 'W'), false);
-    dialog.SetStatusText(3, "Best: 12", false);
+    dialog.SetStatusText(kStatusLine, std::string(40, 'W'), false);
+    dialog.SetStatusText(kBest, "Best: 12", false);
     QImage shown = Grab(dialog);
     std::vector<int> columns = TextColumns(shown, skin.convertToFormat(QImage::Format_RGB32), 306, 322);
     ASSERT_FALSE(columns.empty());
@@ -143,14 +143,14 @@ TEST_F(SkinWidgetsTest, StatusTextsAreOneClippedLineInTheirSlots) {
     }
     EXPECT_GT(white, 40);
     QImage outside = shown;
-    QPainter(&outside).drawImage(dialog.TextRect(0), skin, dialog.TextRect(0));
-    QPainter(&outside).drawImage(dialog.TextRect(3), skin, dialog.TextRect(3));
+    QPainter(&outside).drawImage(dialog.TextRect(kStatusLine), skin, dialog.TextRect(kStatusLine));
+    QPainter(&outside).drawImage(dialog.TextRect(kBest), skin, dialog.TextRect(kBest));
     EXPECT_EQ(Differences(outside, outside.rect(), skin.convertToFormat(QImage::Format_RGB32)), 0);
 
     // '&' is not shown: it underlines the next letter, so the text keeps its width.
-    dialog.SetStatusText(0, "Spins", false);
+    dialog.SetStatusText(kStatusLine, "Spins", false);
     columns = TextColumns(Grab(dialog), skin.convertToFormat(QImage::Format_RGB32), 306, 322);
-    dialog.SetStatusText(0, "&Spins", false);
+    dialog.SetStatusText(kStatusLine, "&Spins", false);
     const QImage mnemonic = Grab(dialog);
     const std::vector<int> mnemonicColumns = TextColumns(mnemonic, skin.convertToFormat(QImage::Format_RGB32), 306, 322);
     ASSERT_FALSE(columns.empty());

@@ -159,8 +159,8 @@ TEST_F(SkinX11Test, TheRealWindowShowsTheSkinAndAnswersThePointer) {
 
     // The monitor loop finds the game, as it does before a user's first click.
     window.StartMonitoring();
-    EXPECT_TRUE(RunEventsUntil([&] { return window.StatusText(0) == "Monitoring game..."; }, 30s))
-        << "status: " << window.StatusText(0);
+    EXPECT_TRUE(RunEventsUntil([&] { return window.StatusText(kStatusLine) == "Monitoring game..."; }, 30s))
+        << "status: " << window.StatusText(kStatusLine);
 
     // The AutoPlay face under the pointer: highlighted, pressed, then STOP once autoplay runs.
     const QPoint faceOnScreen = origin + QPoint(124, 242);

@@ -35,7 +35,7 @@ TEST_F(GameScreenLoopTest, AMonitorTickReadsTheGameAndAutoplayClicksTheSpinContr
 
     dlg.OnTimer(Dlg::TIMER_MONITOR);
     EXPECT_TRUE(screen.IsLocated());
-    EXPECT_EQ(dlg.StatusText(0), "Monitoring game...");
+    EXPECT_EQ(dlg.StatusText(kStatusLine), "Monitoring game...");
     EXPECT_EQ(dlg.Display().State(), "XXX3.");
     EXPECT_EQ(dlg.Display().Hint(), (MoveList{MoveBetMax}));
     EXPECT_EQ(dlg.Statistics().LastTokens(), 1205);
@@ -49,7 +49,7 @@ TEST_F(GameScreenLoopTest, AMonitorTickReadsTheGameAndAutoplayClicksTheSpinContr
     ASSERT_TRUE(flags.autoPlay);
     dlg.OnTimer(Dlg::TIMER_AUTOPLAY);
     EXPECT_EQ(dlg.Display().State(), "XXX5.");
-    EXPECT_EQ(dlg.StatusText(0), "Playing...");
+    EXPECT_EQ(dlg.StatusText(kStatusLine), "Playing...");
     const Point spin = screen.ClickPoint(MoveSpin);
     EXPECT_EQ(desk.pressesOf(MouseButton::Left), (std::vector<Point>{{100 + spin.x, 50 + spin.y}}));
     dlg.OnAutoPlay();
