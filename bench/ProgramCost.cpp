@@ -5,22 +5,21 @@
 //
 //   x11_program_cost [SECONDS]    (each measured phase; 60 by default)
 
-#include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 
-#include "ProcessCpu.h"
+#include "tests/e2e/harness/NebuloProgram.h"
 #include "tests/e2e/harness/PracticeSession.h"
 #include "tests/helpers/ChildProcess.h"
+#include "tests/helpers/ProcessUsage.h"
 #include "tests/helpers/WaitFor.h"
 
 namespace nebulo::bench {
@@ -29,89 +28,39 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// AutoPlay button: top-left and size in the skin's coordinates; the skin lies under the main
-// window's menu bar, whose height is what the window has beyond the expanded skin's.
-constexpr platform::Point kAutoPlayButton{124, 242};
-constexpr platform::Size kButtonSize{104, 32};
-constexpr int kExpandedSkinHeight_px = 328;
+double Mb(long kib) { return static_cast<double>(kib) / 1024.0; }
 
-// A line of /proc/<pid>/status in kilobytes ("VmRSS", "VmHWM"); -1 when unreadable.
-long StatusKb(pid_t pid, const std::string& key) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key + ":", 0) != 0) continue;
-        std::istringstream fields(line.substr(key.size() + 1));
-        long kb = -1;
-        fields >> kb;
-        return kb;
-    }
-    return -1;
-}
-
-double Mb(long kb) { return static_cast<double>(kb) / 1024.0; }
-
-// The shown top-level window whose title starts with the text.
-std::optional<platform::WindowId> ShownWindow(platform::Desktop& desktop, const std::string& titleStart) {
-    for (const platform::WindowId window : desktop.topLevelWindows()) {
-        const auto info = desktop.windowInfo(window);
-        if (info && info->visible && info->title.rfind(titleStart, 0) == 0) return window;
-    }
-    return std::nullopt;
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 struct Launch {
     std::unique_ptr<testing::ChildProcess> process;
-    platform::WindowId window = platform::kNoWindow;
     double shown_ms = -1;  // exec to the window shown
 };
 
-Launch StartAndAwaitWindow(testing::PracticeSession& session, const std::vector<std::string>& arguments,
-                           const std::string& titleStart, const std::string& logPath) {
+// The bare dialog (the About box on its own), started and timed until its window shows.
+Launch StartAboutBox(testing::PracticeSession& session, const std::string& logPath) {
     Launch launch;
     std::string error;
     const auto start = Clock::now();
-    launch.process = testing::ChildProcess::start(
-        {.arguments = arguments,
-         .logPath = logPath,
-         .setEnvironment = {"DISPLAY=" + session.displayName()},
-         .unsetEnvironment = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}},
-        &error);
+    launch.process = testing::StartPreview(session.displayName(), "about", logPath, &error);
     if (!launch.process) {
-        std::fprintf(stderr, "could not start %s: %s\n", arguments.front().c_str(), error.c_str());
+        std::fprintf(stderr, "could not start the About box: %s\n", error.c_str());
         return launch;
     }
-    std::optional<platform::WindowId> window;
-    if (testing::waitFor([&] { return (window = ShownWindow(session.desktop(), titleStart)).has_value(); }, 60s, 2ms)) {
-        launch.shown_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        launch.window = *window;
+    if (testing::waitFor([&] { return testing::ShownWindowTitled(session.desktop(), "About Nebulo").has_value(); },
+                         60s)) {
+        launch.shown_ms = MillisecondsSince(start);
     }
     return launch;
 }
 
-// CPU seconds the process spends in the given time.
-double CpuOver(pid_t pid, std::chrono::seconds span) {
-    const double before_ms = ProcessCpu_ms(pid);
+// CPU seconds the program spends in the given time.
+double CpuOver(const testing::NebuloProgram& nebulo, std::chrono::seconds span) {
+    const double before_s = nebulo.cpuSeconds();
     std::this_thread::sleep_for(span);
-    return (ProcessCpu_ms(pid) - before_ms) / 1e3;
-}
-
-void ClickAutoPlay(testing::PracticeSession& session, platform::WindowId window) {
-    platform::x11::X11Desktop& desktop = session.desktop();
-    XWindowAttributes attributes{};
-    XGetWindowAttributes(desktop.display(), static_cast<Window>(window), &attributes);
-    const int menuBar_px = std::max(0, attributes.height - kExpandedSkinHeight_px);
-    int rootX = 0;
-    int rootY = 0;
-    Window child = None;
-    XTranslateCoordinates(desktop.display(), static_cast<Window>(window), DefaultRootWindow(desktop.display()), 0,
-                          menuBar_px, &rootX, &rootY, &child);
-    desktop.movePointer({rootX + kAutoPlayButton.x + kButtonSize.width / 2,
-                         rootY + kAutoPlayButton.y + kButtonSize.height / 2});
-    desktop.sendButton(platform::MouseButton::Left, true);
-    desktop.sendButton(platform::MouseButton::Left, false);
-    // Away from the program and the game, so that no hover changes what either shows.
-    desktop.movePointer({1900, 1060});
+    return nebulo.cpuSeconds() - before_s;
 }
 
 }  // namespace
@@ -137,50 +86,50 @@ int main(int argc, char** argv) {
 
     // The floor: a bare dialog of the same toolkit, started once before so that both find the
     // libraries in the page cache.
-    if (Launch warm = StartAndAwaitWindow(*session, {NEBULO_PREVIEW_PATH, "about"}, "About Nebulo",
-                                          logs + "/preview-warm.log");
-        warm.process) {
-        warm.process->stop();
-    }
-    Launch preview = StartAndAwaitWindow(*session, {NEBULO_PREVIEW_PATH, "about"}, "About Nebulo", logs + "/preview.log");
+    if (Launch warm = StartAboutBox(*session, logs + "/preview-warm.log"); warm.process) warm.process->stop();
+    Launch preview = StartAboutBox(*session, logs + "/preview.log");
     std::this_thread::sleep_for(1s);
-    const long previewRss_kb = preview.process ? StatusKb(preview.process->pid(), "VmRSS") : -1;
+    const long previewRss_kb = preview.process ? testing::ProcessResidentKiB(preview.process->pid()) : -1;
     if (preview.process) preview.process->stop();
 
-    Launch nebulo = StartAndAwaitWindow(*session, {NEBULO_PROGRAM_PATH}, "Nebulo", logs + "/nebulo.log");
-    if (nebulo.shown_ms < 0) {
-        std::printf("program cost failed: the program's window was never shown (log: %s)\n", logs.c_str());
+    // The built program as a portable copy without a settings file: its defaults.
+    auto nebulo = testing::NebuloProgram::start(*session, {}, &error);
+    if (!nebulo || !nebulo->awaitMainWindow(60s)) {
+        std::printf("program cost failed: the program's window was never shown (%s)\n",
+                    nebulo ? nebulo->folder().c_str() : error.c_str());
+        if (nebulo) nebulo->keepFolder();
         return 1;
     }
-    const pid_t pid = nebulo.process->pid();
+    const double shown_ms = MillisecondsSince(nebulo->startedAt());
     std::this_thread::sleep_for(3s);  // the game is found and locked
-    const double monitoring_s = CpuOver(pid, phase) * perMinute;
-    const long monitoringRss_kb = StatusKb(pid, "VmRSS");
+    const double monitoring_s = CpuOver(*nebulo, phase) * perMinute;
+    const long monitoringRss_kb = nebulo->residentKiB();
 
     const auto before = session->browser().truth();
-    ClickAutoPlay(*session, nebulo.window);
-    const bool playing = testing::waitFor(
+    const bool pressed = nebulo->pressAutoPlay();
+    // Away from the program and the game, so that no hover changes what either shows.
+    session->desktop().movePointer({1900, 1060});
+    const bool playing = pressed && testing::waitFor(
         [&] {
             const auto truth = session->browser().truth();
             return truth && before && truth->spins > before->spins;
         },
         30s, 100ms);
-    const double autoplay_s = CpuOver(pid, phase) * perMinute;
+    const double autoplay_s = CpuOver(*nebulo, phase) * perMinute;
     const auto after = session->browser().truth();
-    const long peakRss_kb = StatusKb(pid, "VmHWM");
-    const long rss_kb = StatusKb(pid, "VmRSS");
+    const long peakRss_kb = nebulo->peakResidentKiB();
+    const long rss_kb = nebulo->residentKiB();
 
     long cores = sysconf(_SC_NPROCESSORS_ONLN);
     double load[3] = {0, 0, 0};
     getloadavg(load, 3);
     std::printf("machine: %ld cores, load average %.1f %.1f %.1f\n", cores, load[0], load[1], load[2]);
-    std::printf("start_ms %.0f (floor: a bare Qt dialog %.0f; ratio %.2f)\n", nebulo.shown_ms, preview.shown_ms,
-                nebulo.shown_ms / preview.shown_ms);
+    std::printf("start_ms %.0f (floor: a bare Qt dialog %.0f; ratio %.2f)\n", shown_ms, preview.shown_ms,
+                shown_ms / preview.shown_ms);
     std::printf("rss_mb %.1f after monitoring, %.1f after autoplay, peak %.1f (floor: a bare Qt dialog %.1f)\n",
                 Mb(monitoringRss_kb), Mb(rss_kb), Mb(peakRss_kb), Mb(previewRss_kb));
     std::printf("cpu_s_per_minute monitoring %.3f\n", monitoring_s);
     std::printf("cpu_s_per_minute autoplay %.3f (%s; %d spins)\n", autoplay_s, playing ? "autoplay ran" : "AUTOPLAY NEVER STARTED",
                 after && before ? after->spins - before->spins : 0);
-    nebulo.process->stop();
     return playing ? 0 : 1;
 }

@@ -226,6 +226,15 @@ CProgramOptions::CProgramOptions(ProgramSettings& settings, WavePlayer& player,
 
 CProgramOptions::~CProgramOptions() = default;
 
+QRect CProgramOptions::ControlPlace(int id) {
+    for (const TemplateControl& item : kTemplate) {
+        if (item.id == id && id != 0) {
+            return DialogUnitsToPixels(item.place.left, item.place.top, item.place.width, item.place.height);
+        }
+    }
+    return {};
+}
+
 QWidget* CProgramOptions::Control(int id) const {
     for (const auto& [control_id, widget] : controls_) {
         if (control_id == id) return widget;

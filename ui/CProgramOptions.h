@@ -65,6 +65,9 @@ public:
 
     // The control with a template id; nullptr for any other id.
     QWidget* Control(int id) const;
+    // Where the template puts a control in the dialog (pixels), its list open; empty for an id
+    // it does not have.
+    static QRect ControlPlace(int id);
 
     // OK: writes all ten values with SaveSettings, then closes with Accepted. Cancel (reject)
     // writes nothing.

@@ -4,15 +4,12 @@
 # program run beside the practice machine (the demonstration, shortened) and then through its
 # options dialog, with its settings in the user's configuration directory and none beside the
 # installed executable.
-#   package_test.sh BUILD-FOLDER SOURCE-FOLDER
+#   package_test.sh BUILD-FOLDER
 set -euo pipefail
 build="$1"
-source="$2"
-source "$source/scripts/lib/private-desktop.sh"
 app_id=com.kelvane.Nebulo
 work="$(mktemp -d /tmp/nebulo-package-XXXXXX)"
-pids=()
-trap stop_private_desktop EXIT
+trap 'rm -rf "$work"' EXIT
 failed=0
 check() {
   local what="$1"; shift
@@ -40,11 +37,14 @@ for size in 16 24 32 48 64 128 256; do
 done
 check "the package names its libraries" sh -c "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
 
-# The unpacked program, run as a user whose home is empty.
+# The unpacked program, run as a user whose home is empty: the demonstration, shortened, on the
+# practice machine installed with it, then its options dialog clicked through (OK writes every
+# setting into the configuration directory). Both drive the program as a user does, through the
+# harness of the end-to-end tests.
 mkdir -p "$work/home"
 if HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
-    "$source/scripts/demonstration" --seconds 20 --installed "$usr/bin/nebulo" \
-      --screenshot "$work/screen.png" "$build" >"$work/run.log" 2>&1; then
+    "$build/tests/e2e/nebulo-demonstration" --seconds 20 --installed "$usr/bin/nebulo" \
+      --screenshot "$work/screen.png" >"$work/run.log" 2>&1; then
   echo "ok: the installed program monitors and plays the practice machine"
 else
   cat "$work/run.log"
@@ -53,93 +53,11 @@ else
 fi
 check "no settings file beside the installed program" test ! -e "$usr/bin/Kelvane.ini"
 
-# The options dialog as a user reaches it, on a private display: Options > Program options
-# from the menu bar, then OK, all by pointer clicks on what the screen shows.
-# A top-level window of the installed program whose name starts with the text: its id.
-program_window() { window_named "$1" nebulo; }
-# The program's pop-up menu (a window of the screen's own, named like the program) once shown.
-menu_shown() {
-  local menu
-  menu="$(xwininfo -root -children | grep -F '"Nebulo": ("nebulo"' | head -n1 | awk '{print $1}' | grep .)" &&
-    xwininfo -id "$menu" | grep -q "Map State: IsViewable" && echo "$menu"
-}
-# Whether the process has ended (a zombie not yet reaped has).
-ended() {
-  local state
-  state="$(ps -o stat= -p "$1")" || return 0
-  [[ "$state" == Z* ]]
-}
-# One value of a window's geometry on the screen: x, y (its inside's corner), width, height.
-window_value() {
-  xwininfo -id "$1" | sed -n "s/^ *$2: *//p"
-}
-pointer="$build/tools/nebulo-pointer/nebulo-pointer"
-reader="$build/tools/nebulo-window-text/nebulo-window-text"
-settings_file="$work/home/.config/nebulo/Kelvane.ini"
-keys=(AlwaysOnTop AlwaysHint MinimizeToTray AlwaysPlayAgain PlayTime PlaySoundOnStart2 SoundFile PlaySpeed
-  EditValue BetMax)
-has_every_key() {
-  local key
-  for key in "${keys[@]}"; do grep -q "^$key:=" "$settings_file" || return 1; done
-}
-# Whether the settings file has the line (its lines end in CR LF).
-holds_line() { tr -d '\r' <"$settings_file" | grep -qxF "$1"; }
-options_ok() {
-  start_private_desktop 1600x900 || return 1
-  start_tray_host
-  # The demonstration's settings lack what only the dialog writes.
-  has_every_key && { echo "the settings file already holds every key"; return 1; }
-
-  HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" "$usr/bin/nebulo" >"$work/options.log" 2>&1 &
-  local nebulo_pid=$!
-  pids+=("$nebulo_pid")
-  await 60 program_window "Nebulo " || { echo "Nebulo's window did not come up"; return 1; }
-  local window x y skin_y
-  window="$(program_window "Nebulo ")"
-  # The menu bar runs from the window's inside down to where the skin starts; Options is its
-  # first menu. The window is read where it is now: it may still be moving into place.
-  skin_found() {
-    x="$(window_value "$window" "Absolute upper-left X")" &&
-      y="$(window_value "$window" "Absolute upper-left Y")" &&
-      import -window root "$work/options.png" &&
-      skin_y="$(QT_QPA_PLATFORM=offscreen "$reader" "$work/options.png" "$x" "$y" 2>/dev/null |
-        sed -n 's/^skin=[0-9]* //p' | grep .)" && [ "$skin_y" -gt "$y" ]
-  }
-  await 60 skin_found || {
-    echo "no menu bar above the skin: window $window at ${x:-?},${y:-?}, skin at ${skin_y:-?}"
-    xwininfo -root -tree | grep -F '("nebulo"' || true
-    QT_QPA_PLATFORM=offscreen "$reader" "$work/options.png" "${x:-0}" "${y:-0}" || true
-    cp "$work/options.png" "$build/package-options-failure.png" 2>/dev/null || true
-    return 1
-  }
-  "$pointer" click $((x + 15)) $(((y + skin_y) / 2))
-  await 30 menu_shown || { echo "the Options menu did not open"; return 1; }
-  # Program options is the menu's first item, in its top quarter above Request a feature.
-  local menu
-  menu="$(menu_shown)"
-  "$pointer" click $(($(window_value "$menu" "Absolute upper-left X") + $(window_value "$menu" Width) / 4)) \
-    $(($(window_value "$menu" "Absolute upper-left Y") + $(window_value "$menu" Height) / 4))
-  await 30 program_window "Program options" || { echo "the options dialog did not open"; return 1; }
-  # OK's middle: 22 + 50 / 2 by 167 + 14 / 2 dialog units, 70 by 282 pixels into the dialog.
-  local dialog
-  dialog="$(program_window "Program options")"
-  "$pointer" click $(($(window_value "$dialog" "Absolute upper-left X") + 70)) \
-    $(($(window_value "$dialog" "Absolute upper-left Y") + 282))
-  await 30 has_every_key || { echo "OK did not write every setting"; cat "$settings_file"; return 1; }
-  # What the file held stays: the news address, which the dialog does not show, and the
-  # speed, which it shows and OK writes back unchanged.
-  holds_line "Address:=" && holds_line "PlaySpeed:=2" ||
-    { echo "OK lost the settings it was started with"; cat "$settings_file"; return 1; }
-  # The window's close button, in the frame's title bar at its right end.
-  local title_px
-  title_px="$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= *[0-9]*, *[0-9]*, *\([0-9]*\),.*/\1/p')"
-  "$pointer" click $((x + $(window_value "$window" Width) - title_px / 2)) $((y - title_px / 2))
-  await 30 ended "$nebulo_pid" || { echo "Nebulo did not close"; return 1; }
-}
-if options_ok >"$work/options-step.log" 2>&1; then
+if HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" NEBULO_INSTALLED_PROGRAM="$usr/bin/nebulo" \
+    "$build/tests/e2e/installed_options_test" >"$work/options.log" 2>&1; then
   echo "ok: OK in the options dialog writes every setting into the user's configuration directory"
 else
-  cat "$work/options-step.log" "$work/options.log" 2>/dev/null
+  cat "$work/options.log"
   echo "FAILED: OK in the options dialog writes every setting into the user's configuration directory"
   failed=1
 fi

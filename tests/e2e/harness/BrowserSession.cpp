@@ -55,8 +55,9 @@ user_pref("layout.css.devPixelsPerPx", "1.0");
 
 }  // namespace
 
-std::string PracticePageUrl(const std::string& query) {
-    std::string url = "file://" + EncodePath(std::string(NEBULO_SOURCE_DIR) + "/practice/index.html");
+std::string PracticePageUrl(const std::string& query, const std::string& page) {
+    std::string url =
+        "file://" + EncodePath(page.empty() ? std::string(NEBULO_SOURCE_DIR) + "/practice/index.html" : page);
     if (!query.empty()) url += "?" + query;
     return url;
 }
@@ -134,7 +135,9 @@ std::vector<std::string> BrowserSession::commandLine(const std::string& url) con
             "--disable-features=Translate,MediaRouter", "--password-store=basic",
             "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows",
             "--disable-background-timer-throttling", "--disable-session-crashed-bubble",
-            "--noerrdialogs", "--force-device-scale-factor=1", "--window-position=0,0",
+            "--noerrdialogs", "--force-device-scale-factor=1",
+            "--window-position=" + std::to_string(options_.windowPosition.x) + "," +
+                std::to_string(options_.windowPosition.y),
             "--window-size=" + width + "," + height, "--user-data-dir=" + profile, url};
 }
 

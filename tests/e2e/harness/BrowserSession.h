@@ -27,8 +27,9 @@ enum class Browser { Chromium, Firefox };
 inline const char* BrowserName(Browser browser) { return browser == Browser::Chromium ? "chromium" : "firefox-esr"; }
 inline void PrintTo(Browser browser, std::ostream* out) { *out << BrowserName(browser); }
 
-// file:// address of the practice page in the source tree with the given query (no '?').
-std::string PracticePageUrl(const std::string& query);
+// file:// address of the practice page with the given query (no '?'): the page file given, or
+// the source tree's.
+std::string PracticePageUrl(const std::string& query, const std::string& page = {});
 
 class BrowserSession {
 public:
@@ -37,6 +38,7 @@ public:
         std::string displayName{};                  // ":<n>" of the X server to show it on
         std::string url{};                         // normally PracticePageUrl(...)
         platform::Size windowSize{1200, 760};        // outer size asked for
+        platform::Point windowPosition{0, 0};        // where Chromium puts the window
         std::chrono::milliseconds startTimeout{90000};  // until the page's first frame is up
     };
 

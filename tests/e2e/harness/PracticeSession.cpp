@@ -25,8 +25,9 @@ std::unique_ptr<PracticeSession> PracticeSession::start(const Options& options, 
     if (!session->desktop_) return nullptr;
     session->browserOptions_ = {.browser = options.browser,
                                 .displayName = session->server_->displayName(),
-                                .url = PracticePageUrl(options.query),
-                                .windowSize = options.window};
+                                .url = PracticePageUrl(options.query, options.page),
+                                .windowSize = options.window,
+                                .windowPosition = options.windowPosition};
     if (!session->reopenBrowser(error)) return nullptr;
     return session;
 }
@@ -44,10 +45,13 @@ PracticeSession::~PracticeSession() {
     server_.reset();
 }
 
-bool PracticeSession::saveScreenshot(const std::string& path) {
+bool PracticeSession::saveScreenshot(const std::string& path, platform::WindowId window) {
     const std::string log = path + ".log";
-    auto import = ChildProcess::start({.arguments = {"import", "-display", displayName(), "-window", "root", path},
-                                       .logPath = log});
+    std::vector<std::string> arguments{"import", "-display", displayName(), "-window", "root", path};
+    if (window != platform::kNoWindow) {
+        arguments = {"import", "-display", displayName(), "-frame", "-window", std::to_string(window), path};
+    }
+    auto import = ChildProcess::start({.arguments = arguments, .logPath = log});
     if (!import) return false;
     waitFor([&] { return import->hasExited(); }, std::chrono::seconds(30), std::chrono::milliseconds(20));
     const bool saved = import->hasExited() && import->exitCode() == 0;

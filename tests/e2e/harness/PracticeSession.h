@@ -17,8 +17,10 @@ public:
     struct Options {
         Browser browser = Browser::Chromium;
         std::string query{};                    // the practice page's query string (no '?')
+        std::string page{};                     // the page's file; empty: the source tree's
         platform::Size screen{1280, 800};
         platform::Size window{1200, 760};
+        platform::Point windowPosition{0, 0};
         platform::x11::X11Desktop::EventDispatcher dispatcher{};  // for the pumping wait
     };
 
@@ -39,8 +41,9 @@ public:
     void closeBrowser();
     bool reopenBrowser(std::string* error);
 
-    // Writes a PNG of the whole screen (ImageMagick's import); false when that failed.
-    bool saveScreenshot(const std::string& path);
+    // Writes a PNG of the whole screen, or of one window with its frame (ImageMagick's import);
+    // false when that failed.
+    bool saveScreenshot(const std::string& path, platform::WindowId window = platform::kNoWindow);
     // Ctrl held while the key with this keysym is pressed and released (XTest), as a user
     // types it into the focused window; XK_equal is the browsers' zoom-in key.
     void typeCtrlWith(unsigned long keysym);

@@ -3,39 +3,23 @@
 // Nebulo has had time to see is running, so that no count is owed to the counting rules), then
 // prints Nebulo's statistics beside the page's, the page's clicks per control, and the program's
 // CPU time per minute and resident memory. Exit 0 when the figures agree and no click strayed.
-// Qt before Xlib: Xlib's macros break Qt's headers.
-// clang-format off
-#include <QApplication>
-#include <QImage>
-
-#include "tools/nebulo-window-text/WindowTextReader.h"
-#include "ui/CSkinDialog.h"
-
-#include <X11/Xlib.h>
 #include <signal.h>
-#include <unistd.h>
-// clang-format on
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/e2e/harness/DesktopFaults.h"
+#include "tests/e2e/harness/NebuloProgram.h"
 #include "tests/e2e/harness/PracticeSession.h"
-#include "tests/helpers/ChildProcess.h"
-#include "tests/helpers/WaitFor.h"
 
 namespace nebulo::testing {
 namespace {
@@ -57,88 +41,10 @@ constexpr platform::Point kBackground{1262, 860};
 // How long Nebulo may take to answer an AutoPlay press in its status line.
 constexpr auto kAutoPlayAnswer = 20s;
 
-// The real program in a folder of its own (it reads Kelvane.ini beside itself), started with
-// --status-log; its status texts are followed through that log.
-class NebuloProgram {
-public:
-    bool start(const std::string& displayName, std::string* error) {
-        char folderTemplate[] = "/tmp/nebulo-soak-XXXXXX";
-        if (mkdtemp(folderTemplate) == nullptr) return false;
-        folder_ = folderTemplate;
-        std::filesystem::copy_file(NEBULO_PROGRAM, folder_ + "/nebulo");
-        std::filesystem::permissions(folder_ + "/nebulo", std::filesystem::perms::owner_all);
-        std::filesystem::create_directory(folder_ + "/runtime");
-        std::filesystem::permissions(folder_ + "/runtime", std::filesystem::perms::owner_all);
-        // A spin lasts 2 s: at speed 2 a play step sees every spin running. The ticker asks a
-        // closed local port and gives up quietly.
-        std::ofstream(folder_ + "/Kelvane.ini") << "[SPEED]\r\nPlaySpeed:=2\r\n[TICKER]\r\nAddress:=https://127.0.0.1:9/t.txt\r\n";
-        logPath_ = folder_ + "/nebulo.log";
-        process_ = ChildProcess::start({.arguments = {folder_ + "/nebulo", "--status-log"},
-                                        .logPath = logPath_,
-                                        .setEnvironment = {"DISPLAY=" + displayName, "QT_QPA_PLATFORM=xcb",
-                                                           "XDG_RUNTIME_DIR=" + folder_ + "/runtime"},
-                                        .unsetEnvironment = {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE"}},
-                                       error);
-        return process_ != nullptr;
-    }
-
-    ~NebuloProgram() {
-        if (process_) process_->stop();
-        if (!folder_.empty()) std::filesystem::remove_all(folder_);
-    }
-
-    // Reads what the log has gained: lines "<slot> <text>".
-    void poll() {
-        std::ifstream log(logPath_, std::ios::binary);
-        log.seekg(static_cast<std::streamoff>(logOffset_));
-        std::string line;
-        while (std::getline(log, line)) {
-            if (log.eof()) break;  // a line still being written
-            logOffset_ += line.size() + 1;
-            if (line.size() >= 2 && line[0] >= '0' && line[0] <= '4' && line[1] == ' ') {
-                texts_[static_cast<std::size_t>(line[0] - '0')] = line.substr(2);
-            }
-        }
-    }
-
-    const std::string& text(unsigned slot) const { return texts_[slot]; }
-    int number(unsigned slot) const {
-        const std::string& t = texts_[slot];
-        const auto colon = t.find(':');
-        return colon == std::string::npos ? 0 : std::atoi(t.c_str() + colon + 1);
-    }
-    bool autoplayOn() const { return text(0) == "Playing..." || text(0) == "Waiting..."; }
-    bool exited() { return process_->hasExited(); }
-    pid_t pid() const { return process_->pid(); }
-
-    // User plus system CPU time so far, and the resident set now.
-    double cpuSeconds() const {
-        std::ifstream stat("/proc/" + std::to_string(pid()) + "/stat");
-        std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-        std::istringstream fields(all.substr(all.rfind(')') + 2));
-        std::string field;
-        long ticks = 0;
-        for (int i = 3; i <= 15 && fields >> field; ++i) {
-            if (i == 14 || i == 15) ticks += std::atol(field.c_str());
-        }
-        return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    }
-    long residentKiB() const {
-        std::ifstream status("/proc/" + std::to_string(pid()) + "/status");
-        std::string line;
-        while (std::getline(status, line)) {
-            if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-        }
-        return 0;
-    }
-
-private:
-    std::string folder_;
-    std::string logPath_;
-    std::size_t logOffset_ = 0;
-    std::array<std::string, 5> texts_{};
-    std::unique_ptr<ChildProcess> process_;
-};
+// Nebulo's texts, as its --status-log follows them.
+bool AutoplayOn(const NebuloProgram& nebulo) {
+    return nebulo.loggedText(kStatusLine) == "Playing..." || nebulo.loggedText(kStatusLine) == "Waiting...";
+}
 
 class Soak {
 public:
@@ -146,14 +52,14 @@ public:
 
     int run(std::chrono::minutes duration) {
         if (!findNebuloWindow()) return fail("Nebulo's window was not found");
-        if (!waitUntil([&] { return nebulo_.text(0) == "Monitoring game..."; }, 90s)) {
-            return fail("Nebulo never monitored the game: \"" + nebulo_.text(0) + "\"");
+        if (!waitUntil([&] { return nebulo_.loggedText(kStatusLine) == "Monitoring game..."; }, 90s)) {
+            return fail("Nebulo never monitored the game: \"" + nebulo_.loggedText(kStatusLine) + "\"");
         }
         if (const std::string covered = nebuloCovers(); !covered.empty()) return fail(covered);
         if (!pressAutoPlay()) return fail("AutoPlay's button was not found in Nebulo's window");
-        if (!waitUntil([&] { return nebulo_.text(0) == "Playing..."; }, kAutoPlayAnswer)) {
+        if (!waitUntil([&] { return nebulo_.loggedText(kStatusLine) == "Playing..."; }, kAutoPlayAnswer)) {
             return fail("AutoPlay was pressed but Nebulo never said \"Playing...\" (it says \"" +
-                        nebulo_.text(0) + "\")");
+                        nebulo_.loggedText(kStatusLine) + "\")");
         }
         startRss_ = nebulo_.residentKiB();
         const auto end = Clock::now() + duration;
@@ -175,8 +81,8 @@ public:
             // The page's title is written a frame after the screen shows a spin's end: Nebulo
             // ahead of it means the title lags, and the fault waits (a while at most).
             const bool titleCurrent =
-                nebulo_.number(2) <= lastTruth_.spins || Clock::now() > nextFault + 30s;
-            if (Clock::now() >= nextFault && nebulo_.autoplayOn() && spinSeen() && titleCurrent) {
+                nebulo_.loggedNumber(kSpins) <= lastTruth_.spins || Clock::now() > nextFault + 30s;
+            if (Clock::now() >= nextFault && AutoplayOn(nebulo_) && spinSeen() && titleCurrent) {
                 injectFault();
                 nextFault = Clock::now() + randomDuration(15s, 40s);
             }
@@ -188,11 +94,11 @@ private:
     // One poll of both sides, and autoplay switched back on when a fault switched it off.
     bool step() {
         std::this_thread::sleep_for(100ms);
-        nebulo_.poll();
-        if (nebulo_.exited() || !session_.hasBrowser()) return false;
+        nebulo_.pollStatusLog();
+        if (nebulo_.hasExited() || !session_.hasBrowser()) return false;
         const auto truth = session_.browser().truth();
         if (truth) observe(*truth);
-        const bool monitoring = nebulo_.text(0) == "Monitoring game...";
+        const bool monitoring = nebulo_.loggedText(kStatusLine) == "Monitoring game...";
         if (!monitoring) monitoringSince_.reset();
         else if (!monitoringSince_) monitoringSince_ = Clock::now();
         // Not while a fault holds the button or covers the screen: the press would be part of it.
@@ -200,13 +106,13 @@ private:
             Clock::now() - *monitoringSince_ > 2s && Clock::now() - lastAutoPlayPress_ > 5s) {
             pressing_ = true;
             const bool pressed =
-                pressAutoPlay() && waitUntil([&] { return nebulo_.autoplayOn(); }, kAutoPlayAnswer);
+                pressAutoPlay() && waitUntil([&] { return AutoplayOn(nebulo_); }, kAutoPlayAnswer);
             pressing_ = false;
             // Presses without effect in a row mean the soak no longer reaches the button.
             unansweredPresses_ = pressed ? 0 : unansweredPresses_ + 1;
             if (!pressed)
                 std::printf("%s: AutoPlay pressed again, not answered (\"%s\")\n",
-                            elapsed().c_str(), nebulo_.text(0).c_str());
+                            elapsed().c_str(), nebulo_.loggedText(kStatusLine).c_str());
             if (unansweredPresses_ >= 3) return false;
         }
         return true;
@@ -221,7 +127,7 @@ private:
     // that finds the game busy (under load that look can come later than two steps).
     bool spinSeen() const {
         return lastTruth_.state == "spinning" && Clock::now() - spinSince_ > 1300ms &&
-               nebulo_.text(0) == "Waiting...";
+               nebulo_.loggedText(kStatusLine) == "Waiting...";
     }
 
     void injectFault() {
@@ -232,12 +138,12 @@ private:
         faultUnderWay_ = true;
         // At a seen spin Nebulo has counted every finished spin: what it lacks now was missed
         // since the last fault, and is put down to that one.
-        const int missing = lastTruth_.spins - nebulo_.number(2);
+        const int missing = lastTruth_.spins - nebulo_.loggedNumber(kSpins);
         if (!lastFault_.empty()) missedAfter_[lastFault_] += missing - missingBefore_;
         missingBefore_ = missing;
         lastFault_ = fault;
         std::printf("%s: %s at page spins %d, Nebulo's %d\n", elapsed().c_str(), fault.c_str(), lastTruth_.spins,
-                    nebulo_.number(2));
+                    nebulo_.loggedNumber(kSpins));
         bool ok = true;
         if (fault == "move") {
             const int dx = std::uniform_int_distribution<int>(-30, 30)(random_);
@@ -275,7 +181,8 @@ private:
         }
         faultUnderWay_ = false;
         if (!ok) ++faultCounts_["(fault not applied in time)"];
-        std::printf("  after it: Nebulo \"%s\"; page: %s\n", nebulo_.text(0).c_str(), session_.browser().title().c_str());
+        std::printf("  after it: Nebulo \"%s\"; page: %s\n", nebulo_.loggedText(kStatusLine).c_str(),
+                    session_.browser().title().c_str());
         std::fflush(stdout);
     }
 
@@ -298,19 +205,19 @@ private:
     // Nebulo's window), and waits until Nebulo has counted the page's last spin.
     int finish() {
         wantAutoplay_ = false;
-        if (nebulo_.autoplayOn()) {
+        if (AutoplayOn(nebulo_)) {
             waitUntil([&] { return lastTruth_.state == "ready"; }, 60s);
             pressAutoPlay();
-            waitUntil([&] { return !nebulo_.autoplayOn(); }, 10s);
+            waitUntil([&] { return !AutoplayOn(nebulo_); }, 10s);
         }
         faults_.restoreBrowser();
-        waitUntil([&] { return lastTruth_.state == "ready" && nebulo_.number(2) == lastTruth_.spins; }, 30s);
+        waitUntil([&] { return lastTruth_.state == "ready" && nebulo_.loggedNumber(kSpins) == lastTruth_.spins; }, 30s);
         const long endRss = nebulo_.residentKiB();
         const PracticeTruth& t = lastTruth_;
         std::printf("\n| soak: %s | Nebulo | page |\n|---|---|---|\n", elapsed().c_str());
-        std::printf("| spins | %d | %d |\n", nebulo_.number(2), t.spins);
-        std::printf("| best | %d | %d |\n", nebulo_.number(3), t.bestGain);
-        std::printf("| net tokens | %d | %d |\n", nebulo_.number(4), t.tokens - kStartTokens);
+        std::printf("| spins | %d | %d |\n", nebulo_.loggedNumber(kSpins), t.spins);
+        std::printf("| best | %d | %d |\n", nebulo_.loggedNumber(kBest), t.bestGain);
+        std::printf("| net tokens | %d | %d |\n", nebulo_.loggedNumber(kTokens), t.tokens - kStartTokens);
         std::printf("| clicks: spin, Bet One, Bet Max, pop-up, display | | %d, %d, %d, %d, %d |\n", t.clicksSpin,
                     t.clicksBetOne, t.clicksBetMax, t.clicksPopup, t.clicksDisplay);
         std::printf("| stray clicks (on no control) | | %d |\n", t.clicksElsewhere);
@@ -332,7 +239,7 @@ private:
                           most, cpuPerMinute_.size());
             cpu = line;
         }
-        if (!lastFault_.empty()) missedAfter_[lastFault_] += (t.spins - nebulo_.number(2)) - missingBefore_;
+        if (!lastFault_.empty()) missedAfter_[lastFault_] += (t.spins - nebulo_.loggedNumber(kSpins)) - missingBefore_;
         std::string missed;
         for (const auto& [name, count] : missedAfter_) {
             if (count != 0) missed += (missed.empty() ? "" : ", ") + name + " " + std::to_string(count);
@@ -342,9 +249,9 @@ private:
         std::printf("| resident memory, start / end | %.1f MB / %.1f MB | |\n", static_cast<double>(startRss_) / 1024.0,
                     static_cast<double>(endRss) / 1024.0);
         // A run in which nothing was played proves nothing.
-        const bool agree = t.spins > 0 && nebulo_.number(2) == t.spins &&
-                           nebulo_.number(4) == t.tokens - kStartTokens &&
-                           nebulo_.number(3) == t.bestGain && t.clicksElsewhere == 0 &&
+        const bool agree = t.spins > 0 && nebulo_.loggedNumber(kSpins) == t.spins &&
+                           nebulo_.loggedNumber(kTokens) == t.tokens - kStartTokens &&
+                           nebulo_.loggedNumber(kBest) == t.bestGain && t.clicksElsewhere == 0 &&
                            faults_.pressesOnCover() == 0;
         std::printf("\npage: %s\n", session_.browser().title().c_str());
         std::printf("\n%s\n", agree ? "Nebulo's figures equal the page's; no click strayed."
@@ -357,22 +264,10 @@ private:
         return 2;
     }
 
-    // Nebulo's main window, by its size (the program has other top-level windows), left where
-    // it places itself; the browser gets the front.
+    // Nebulo's main window, left where it places itself; the browser gets the front.
     bool findNebuloWindow() {
-        platform::x11::X11Desktop& desktop = session_.desktop();
-        const bool found = waitFor([&] {
-            for (platform::WindowId id : desktop.topLevelWindows()) {
-                const auto info = desktop.windowInfo(id);
-                if (info && info->visible && info->instanceName == "nebulo" && info->rect.width() >= 227 &&
-                    info->rect.width() < 260 && info->rect.height() >= 328) {
-                    nebuloWindow_ = id;
-                    return true;
-                }
-            }
-            return false;
-        }, 60s, 100ms);
-        if (!found) return false;
+        if (!nebulo_.awaitMainWindow(60s)) return false;
+        nebuloWindow_ = nebulo_.mainWindow();
         std::printf("Nebulo's main window: 0x%lx; the page: %s\n",
                     static_cast<unsigned long>(nebuloWindow_), session_.browser().title().c_str());
         faults_.restoreBrowser();
@@ -399,41 +294,9 @@ private:
     // As the user does: brings Nebulo's window to the front and clicks its AutoPlay button where
     // a picture of the screen shows it; false when the window cannot be read there.
     bool pressAutoPlay() {
-        platform::x11::X11Desktop& desktop = session_.desktop();
-        desktop.setForegroundWindow(nebuloWindow_);
-        waitFor([&] { return desktop.foregroundWindow() == nebuloWindow_; }, 5s, 20ms);
         lastAutoPlayPress_ = Clock::now();
         monitoringSince_.reset();
-        const auto button = autoPlayButton();
-        if (!button) return false;
-        faults_.pressButtonAt(*button);
-        faults_.releaseButton();
-        return true;
-    }
-
-    // The middle of the AutoPlay button's face on the screen, read from a picture of it with the
-    // window's own painting code; nothing when the window's status line cannot be read there
-    // (covered, not yet drawn, gone).
-    std::optional<platform::Point> autoPlayButton() {
-        platform::x11::X11Desktop& desktop = session_.desktop();
-        Display* display = desktop.display();
-        int x = 0;
-        int y = 0;
-        Window child = None;
-        if (!XTranslateCoordinates(display, static_cast<Window>(nebuloWindow_),
-                                   DefaultRootWindow(display), 0, 0, &x, &y, &child)) {
-            return std::nullopt;
-        }
-        const platform::Image screen = desktop.captureScreen({0, 0}, kScreen);
-        if (screen.isEmpty()) return std::nullopt;
-        const QImage picture(reinterpret_cast<const uchar*>(screen.pixels.data()), screen.width,
-                             screen.height, static_cast<qsizetype>(screen.width) * 4,
-                             QImage::Format_RGB32);
-        tools::WindowTextReader reader(picture.copy(), QPoint(x, y));
-        if (!reader.ReadOneOf(0, tools::WindowTextReader::kStatusLines)) return std::nullopt;
-        const auto face = reader.ButtonFaceCentre(CSkinDialog::IDC_AUTOPLAY);
-        if (!face) return std::nullopt;
-        return platform::Point{face->x(), face->y()};
+        return nebulo_.pressAutoPlay();
     }
 
     std::chrono::milliseconds randomDuration(std::chrono::milliseconds low, std::chrono::milliseconds high) {
@@ -473,9 +336,6 @@ private:
 
 int main(int argc, char** argv) {
     using namespace nebulo::testing;
-    // The reader of Nebulo's window draws the window's skin off the screen, for comparison.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
     const int minutes = argc > 1 ? std::atoi(argv[1]) : 60;
     if (minutes <= 0) {
         std::fprintf(stderr, "usage: nebulo-soak MINUTES\n");
@@ -492,13 +352,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the practice machine did not come up: %s\n", error.c_str());
         return 2;
     }
-    NebuloProgram nebulo;
-    if (!nebulo.start(session->displayName(), &error)) {
+    // A spin lasts 2 s: at speed 2 a play step sees every spin running. The ticker asks a closed
+    // local port and gives up quietly. Its status texts are followed through --status-log.
+    auto nebulo = NebuloProgram::start(
+        *session,
+        {.settings = "[SPEED]\r\nPlaySpeed:=2\r\n[TICKER]\r\nAddress:=https://127.0.0.1:9/t.txt\r\n",
+         .arguments = {"--status-log"}},
+        &error);
+    if (!nebulo) {
         std::fprintf(stderr, "Nebulo did not start: %s\n", error.c_str());
         return 2;
     }
     signal(SIGINT, RequestStop);
     signal(SIGTERM, RequestStop);
-    Soak soak(*session, nebulo);
+    Soak soak(*session, *nebulo);
     return soak.run(std::chrono::minutes(minutes));
 }

@@ -13,7 +13,7 @@
 
 #include "ui/CSkinDialog.h"
 
-namespace nebulo::tools {
+namespace nebulo::testing {
 
 class WindowTextReader {
 public:
@@ -60,4 +60,4 @@ private:
     QPoint skinOrigin_px_;
 };
 
-}  // namespace nebulo::tools
+}  // namespace nebulo::testing

@@ -1,4 +1,4 @@
-// The demonstration's reader of the main window's texts: a picture of a screen with the window
+// The harness's reader of the main window's texts: a picture of a screen with the window
 // painted below a menu bar's worth of other pixels, read back text by text, and the AUTOPLAY
 // button found where the window has it.
 
@@ -8,12 +8,11 @@
 
 #include <string>
 
-#include "tools/nebulo-window-text/WindowTextReader.h"
+#include "tests/e2e/harness/WindowTextReader.h"
 #include "tests/helpers/QtTestApplication.h"
 #include "ui/CBitmapBtn.h"
 
-namespace nebulo::tools {
-using nebulo::testing::TestApplication;
+namespace nebulo::testing {
 namespace {
 
 struct Texts {
@@ -24,11 +23,11 @@ struct Texts {
 // colour (a menu bar), then the skin with the given texts.
 QImage ScreenWith(const Texts& texts) {
     CSkinDialog window;
-    window.SetStatusText(0, texts.status, false);
-    window.SetStatusText(1, texts.time, false);
-    window.SetStatusText(2, "Spins: " + texts.spins, false);
-    window.SetStatusText(3, "Best: " + texts.best, false);
-    window.SetStatusText(4, "Tokens: " + texts.tokens, false);
+    window.SetStatusText(kStatusLine, texts.status, false);
+    window.SetStatusText(kClock, texts.time, false);
+    window.SetStatusText(kSpins, "Spins: " + texts.spins, false);
+    window.SetStatusText(kBest, "Best: " + texts.best, false);
+    window.SetStatusText(kTokens, "Tokens: " + texts.tokens, false);
     QImage screen(500, 450, QImage::Format_RGB32);
     screen.fill(QColor(90, 90, 90));
     QPainter painter(&screen);
@@ -47,21 +46,21 @@ TEST(WindowTextReaderTest, ReadsEveryTextBelowAMenuBar) {
     for (const Texts& expected : cases) {
         WindowTextReader reader(ScreenWith(expected), QPoint(40, 30));
         EXPECT_EQ(reader.SkinOrigin(), QPoint(40, 54));
-        EXPECT_EQ(reader.ReadOneOf(0, {"Game Not Found", "Monitoring game...", "Playing...", "Waiting..."}),
+        EXPECT_EQ(reader.ReadOneOf(kStatusLine, {"Game Not Found", "Monitoring game...", "Playing...", "Waiting..."}),
                   expected.status);
-        EXPECT_EQ(reader.ReadSpelled(1, "", "0123456789:"), expected.time);
-        EXPECT_EQ(reader.ReadSpelled(2, "Spins: ", "0123456789"), "Spins: " + expected.spins);
-        EXPECT_EQ(reader.ReadSpelled(3, "Best: ", "0123456789"), "Best: " + expected.best);
-        EXPECT_EQ(reader.ReadSpelled(4, "Tokens: ", "0123456789-"), "Tokens: " + expected.tokens);
+        EXPECT_EQ(reader.ReadSpelled(kClock, "", "0123456789:"), expected.time);
+        EXPECT_EQ(reader.ReadSpelled(kSpins, "Spins: ", "0123456789"), "Spins: " + expected.spins);
+        EXPECT_EQ(reader.ReadSpelled(kBest, "Best: ", "0123456789"), "Best: " + expected.best);
+        EXPECT_EQ(reader.ReadSpelled(kTokens, "Tokens: ", "0123456789-"), "Tokens: " + expected.tokens);
     }
 }
 
 TEST(WindowTextReaderTest, TextsOutsideTheCandidatesAndButtonsAreReportedAsSuch) {
     TestApplication();
     WindowTextReader reader(ScreenWith({"Stopped", "", "3", "0", "-5"}), QPoint(40, 30));
-    EXPECT_EQ(reader.ReadOneOf(0, {"Monitoring game...", "Playing..."}), std::nullopt);
+    EXPECT_EQ(reader.ReadOneOf(kStatusLine, {"Monitoring game...", "Playing..."}), std::nullopt);
     // Digits only: the minus sign cannot be spelled.
-    EXPECT_EQ(reader.ReadSpelled(4, "Tokens: ", "0123456789"), std::nullopt);
+    EXPECT_EQ(reader.ReadSpelled(kTokens, "Tokens: ", "0123456789"), std::nullopt);
     EXPECT_EQ(reader.ButtonFaceCentre(12345), std::nullopt);
 
     const CSkinDialog window;
@@ -72,4 +71,4 @@ TEST(WindowTextReaderTest, TextsOutsideTheCandidatesAndButtonsAreReportedAsSuch)
 }
 
 }  // namespace
-}  // namespace nebulo::tools
+}  // namespace nebulo::testing

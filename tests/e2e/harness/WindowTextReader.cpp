@@ -1,4 +1,4 @@
-#include "tools/nebulo-window-text/WindowTextReader.h"
+#include "tests/e2e/harness/WindowTextReader.h"
 
 #include <QPixmap>
 
@@ -11,7 +11,7 @@
 #include "ui/CBitmapBtn.h"
 #include "res/Pictures.h"
 
-namespace nebulo::tools {
+namespace nebulo::testing {
 
 namespace {
 
@@ -148,4 +148,4 @@ std::optional<QPoint> WindowTextReader::ButtonFaceCentre(int control_id) const {
     return skinOrigin_px_ + button->geometry().topLeft() + QPoint(face.width() / 2, face.height() / 2);
 }
 
-}  // namespace nebulo::tools
+}  // namespace nebulo::testing
