@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "ProcessCpu.h"
-#include "tests/helpers/XServerSession.h"
 #include "platform/x11/X11Desktop.h"
+#include "tests/helpers/XServerSession.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "tests/helpers/AllocationCounter.h"
 #include "VisionScenes.h"
 #include "platform/sim/SimDesktop.h"
+#include "tests/helpers/AllocationCounter.h"
 #include "vision/ImageSearchReference.h"
 #include "vision/ScreenCapture.h"
 

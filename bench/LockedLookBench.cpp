@@ -8,11 +8,11 @@
 
 #include <cstdio>
 
-#include "tests/helpers/AllocationCounter.h"
 #include "VisionScenes.h"
-#include "vision/GameParts.h"
 #include "platform/sim/SimDesktop.h"
+#include "tests/helpers/AllocationCounter.h"
 #include "vision/AnchorTests.h"
+#include "vision/GameParts.h"
 
 namespace nebulo::bench {
 namespace {

@@ -15,10 +15,10 @@
 
 #include "ProcessCpu.h"
 #include "VisionScenes.h"
-#include "vision/GameParts.h"
 #include "platform/x11/X11Desktop.h"
 #include "tests/helpers/TestWindows.h"
 #include "tests/helpers/XServerSession.h"
+#include "vision/GameParts.h"
 
 namespace nebulo::bench {
 namespace {

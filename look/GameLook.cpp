@@ -1,8 +1,8 @@
 #include "look/GameLook.h"
 
-#include "vision/GameParts.h"
 #include "monitor/GameState.h"
 #include "platform/InputRefusingDesktop.h"
+#include "vision/GameParts.h"
 
 namespace nebulo::look {
 namespace {

@@ -2,8 +2,8 @@
 // The move engine: turns one game state string into the list of clicks that come next, from
 // the BetMax and EditValue settings (read at each call). Stateless apart from the random bet.
 
-#include "monitor/GameState.h"
 #include "input/RandomSource.h"
+#include "monitor/GameState.h"
 #include "settings/ProgramSettings.h"
 
 namespace nebulo {

@@ -10,13 +10,13 @@
 #include "settings/CConfig.h"
 #include "settings/ProgramPath.h"
 #include "support/BugReportGather.h"
-#include "support/core/BugReportText.h"
 #include "support/BugReportWindow.h"
 #include "support/OpenAddress.h"
+#include "support/UserGuideViewer.h"
+#include "support/core/BugReportText.h"
 #include "support/core/RoomPages.h"
 #include "support/core/SiteAddresses.h"
 #include "support/core/UserGuideLocation.h"
-#include "support/UserGuideViewer.h"
 
 namespace nebulo::support {
 namespace {

@@ -9,9 +9,9 @@
 
 #include <string_view>
 
+#include "res/Pictures.h"
 #include "support/core/SiteAddresses.h"
 #include "ui/DialogUnits.h"
-#include "res/Pictures.h"
 
 namespace nebulo {
 

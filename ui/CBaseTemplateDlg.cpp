@@ -17,13 +17,13 @@
 
 #include <algorithm>
 
+#include "res/Pictures.h"
 #include "settings/BuildInfo.h"
 #include "settings/SettingsFile.h"
 #include "support/core/RoomPages.h"
 #include "ui/CAboutDlg.h"
 #include "ui/DialogControls.h"
 #include "ui/MainMenus.h"
-#include "res/Pictures.h"
 
 namespace nebulo {
 

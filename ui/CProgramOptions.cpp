@@ -12,14 +12,14 @@
 
 #include <utility>
 
-#include "ui/EtchedGroupBox.h"
 #include "settings/ProgramPath.h"
-#include "sound/ProgramSound.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsTable.h"
 #include "settings/TextEncoding.h"
+#include "sound/ProgramSound.h"
 #include "sound/WavePlayer.h"
 #include "ui/DialogUnits.h"
+#include "ui/EtchedGroupBox.h"
 
 namespace nebulo {
 

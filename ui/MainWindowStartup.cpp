@@ -4,12 +4,12 @@
 #include <chrono>
 
 #include "res/PictureIds.h"
-#include "sound/ProgramSound.h"
+#include "res/Pictures.h"
 #include "settings/SettingsFile.h"
-#include "ui/ProgramTicker.h"
+#include "sound/ProgramSound.h"
 #include "ui/CBaseTemplateDlg.h"
 #include "ui/DialogControls.h"
-#include "res/Pictures.h"
+#include "ui/ProgramTicker.h"
 
 namespace nebulo {
 

@@ -2,8 +2,8 @@
 
 #include "settings/ProgramPath.h"
 #include "ticker/TickerServerSettings.h"
-#include "ui/TickerThread.h"
 #include "ui/CSkinDialog.h"
+#include "ui/TickerThread.h"
 
 namespace nebulo {
 

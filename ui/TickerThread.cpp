@@ -6,9 +6,9 @@
 #include <mutex>
 
 #include "ticker/CancelSignal.h"
-#include "ui/TickerStrip.h"
 #include "ticker/TickerWorker.h"
 #include "ui/DialogControls.h"
+#include "ui/TickerStrip.h"
 
 namespace nebulo {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "input/MouseInput.h"
-#include "monitor/MonitorFlags.h"
 #include "input/RandomSource.h"
+#include "monitor/MonitorFlags.h"
 #include "platform/Desktop.h"
 #include "settings/ProgramSettings.h"
 #include "vision/GameScreen.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "vision/GameParts.h"
 #include "platform/sim/SimDesktop.h"
 #include "tests/e2e/harness/NebuloEyes.h"
 #include "tests/e2e/harness/PracticeSession.h"
 #include "tests/helpers/WaitFor.h"
+#include "vision/GameParts.h"
 
 namespace nebulo::testing {
 namespace {

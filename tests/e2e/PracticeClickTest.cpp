@@ -7,11 +7,11 @@
 #include <chrono>
 #include <cstdio>
 
-#include "tests/helpers/CpuLoad.h"
-#include "tests/helpers/WaitFor.h"
 #include "tests/e2e/harness/CountingDesktop.h"
 #include "tests/e2e/harness/NebuloEyes.h"
 #include "tests/e2e/harness/PracticeSession.h"
+#include "tests/helpers/CpuLoad.h"
+#include "tests/helpers/WaitFor.h"
 
 namespace nebulo::testing {
 namespace {

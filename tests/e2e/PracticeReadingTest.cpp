@@ -13,10 +13,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/helpers/WaitFor.h"
-#include "tests/helpers/ChildProcess.h"
 #include "tests/e2e/harness/NebuloEyes.h"
 #include "tests/e2e/harness/PracticeSession.h"
+#include "tests/helpers/ChildProcess.h"
+#include "tests/helpers/WaitFor.h"
 
 namespace nebulo::testing {
 namespace {

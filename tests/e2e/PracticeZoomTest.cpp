@@ -6,9 +6,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "tests/helpers/WaitFor.h"
 #include "tests/e2e/harness/NebuloEyes.h"
 #include "tests/e2e/harness/PracticeSession.h"
+#include "tests/helpers/WaitFor.h"
 
 namespace nebulo::testing {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "vision/GameParts.h"
 #include "platform/sim/SimDesktop.h"
 #include "tests/helpers/GameFrameFixture.h"
+#include "vision/GameParts.h"
 
 namespace nebulo::testing {
 

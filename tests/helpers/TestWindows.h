@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/helpers/WaitFor.h"
 #include "platform/Geometry.h"
+#include "tests/helpers/WaitFor.h"
 
 namespace nebulo::testing {
 

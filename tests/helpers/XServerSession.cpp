@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/helpers/ChildProcess.h"
 #include "platform/x11/XErrorTrap.h"
+#include "tests/helpers/ChildProcess.h"
 
 namespace nebulo::testing {
 namespace {

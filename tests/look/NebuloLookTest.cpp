@@ -5,10 +5,10 @@
 
 #include <sstream>
 
-#include "tests/helpers/GameFrameFixture.h"
 #include "look/GameLook.h"
 #include "look/LookReport.h"
 #include "platform/sim/SimDesktop.h"
+#include "tests/helpers/GameFrameFixture.h"
 
 namespace nebulo::testing {
 

@@ -4,11 +4,11 @@
 
 #include <X11/Xatom.h>
 
-#include "tests/helpers/TestWindows.h"
-#include "tests/helpers/XServerSession.h"
 #include "platform/x11/SessionType.h"
 #include "platform/x11/X11Desktop.h"
 #include "platform/x11/XErrorTrap.h"
+#include "tests/helpers/TestWindows.h"
+#include "tests/helpers/XServerSession.h"
 
 namespace nebulo::testing {
 namespace {

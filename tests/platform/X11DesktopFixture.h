@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/x11/X11Desktop.h"
 #include "tests/helpers/TestWindows.h"
 #include "tests/helpers/XServerSession.h"
-#include "platform/x11/X11Desktop.h"
 
 namespace nebulo::testing {
 

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <random>
 
-#include "tests/helpers/TempFolder.h"
-#include "tests/helpers/TestFiles.h"
 #include "settings/CConfig.h"
 #include "settings/SettingsFile.h"
+#include "tests/helpers/TempFolder.h"
+#include "tests/helpers/TestFiles.h"
 
 namespace nebulo::testing {
 namespace {

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "settings/SettingsFile.h"
 #include "tests/helpers/TempFolder.h"
 #include "tests/helpers/TestFiles.h"
-#include "settings/SettingsFile.h"
 
 namespace nebulo::testing {
 namespace {

@@ -8,10 +8,10 @@
 
 #include <stdlib.h>
 
-#include "tests/helpers/TempFolder.h"
 #include "sound/ProgramSound.h"
 #include "sound/WavePlayer.h"
 #include "tests/helpers/QtTestApplication.h"
+#include "tests/helpers/TempFolder.h"
 #include "tests/helpers/WaitFor.h"
 
 namespace nebulo {

@@ -14,16 +14,16 @@
 #include <numbers>
 #include <optional>
 
-#include "tests/helpers/TempFolder.h"
-#include "tests/helpers/TestFiles.h"
 #include "res/chime/Chime.h"
 #include "res/chime/WaveFile.h"
-#include "ui/CProgramOptions.h"
 #include "sound/ProgramSound.h"
 #include "sound/WavePlayer.h"
 #include "tests/helpers/PulseAudioSession.h"
 #include "tests/helpers/QtTestApplication.h"
+#include "tests/helpers/TempFolder.h"
+#include "tests/helpers/TestFiles.h"
 #include "tests/helpers/WaitFor.h"
+#include "ui/CProgramOptions.h"
 
 namespace nebulo {
 namespace {

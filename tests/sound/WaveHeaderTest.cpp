@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "tests/helpers/WaveFiles.h"
 #include "sound/WaveHeader.h"
+#include "tests/helpers/WaveFiles.h"
 
 namespace nebulo {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <cstring>
 
+#include "sound/WaveStream.h"
 #include "tests/helpers/TempFolder.h"
 #include "tests/helpers/TestFiles.h"
 #include "tests/helpers/WaveFiles.h"
-#include "sound/WaveStream.h"
 
 namespace nebulo {
 namespace {

@@ -10,8 +10,8 @@
 #include "support/BugReportWindow.h"
 #include "support/Support.h"
 #include "support/UserGuideViewer.h"
-#include "tests/helpers/TempFolder.h"
 #include "tests/helpers/QtTestApplication.h"
+#include "tests/helpers/TempFolder.h"
 
 namespace nebulo::testing {
 namespace {

@@ -18,8 +18,8 @@
 #include "support/BugReportWindow.h"
 #include "support/Support.h"
 #include "tests/helpers/QtEvents.h"
-#include "tests/helpers/TempFolder.h"
 #include "tests/helpers/QtTestApplication.h"
+#include "tests/helpers/TempFolder.h"
 // Xlib's macros (None, Bool ...) break Qt headers included after them: last.
 #include "tests/platform/X11DesktopFixture.h"
 

@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/ticker/servers/TickerServers.h"
-#include "tests/helpers/WaitFor.h"
-#include "tests/helpers/XServerSession.h"
 #include "platform/x11/X11Desktop.h"
 #include "tests/helpers/TempFolder.h"
+#include "tests/helpers/WaitFor.h"
+#include "tests/helpers/XServerSession.h"
+#include "tests/ticker/servers/TickerServers.h"
 
 namespace nebulo::testing {
 namespace {

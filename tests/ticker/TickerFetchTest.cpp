@@ -11,9 +11,9 @@
 #include <future>
 #include <thread>
 
-#include "tests/ticker/servers/TickerServers.h"
-#include "tests/helpers/WaitFor.h"
 #include "tests/helpers/TempFolder.h"
+#include "tests/helpers/WaitFor.h"
+#include "tests/ticker/servers/TickerServers.h"
 #include "ticker/PrivateDirectory.h"
 #include "ticker/TickerFetch.h"
 

@@ -18,14 +18,14 @@
 #include <vector>
 
 #include "platform/sim/SimDesktop.h"
-#include "ui/CProgramOptions.h"
 #include "settings/SettingsFile.h"
 #include "support/core/RoomPages.h"
 #include "tests/helpers/FakeGameView.h"
-#include "tests/helpers/TempFolder.h"
-#include "tests/helpers/QtTestApplication.h"
 #include "tests/helpers/QtEvents.h"
+#include "tests/helpers/QtTestApplication.h"
+#include "tests/helpers/TempFolder.h"
 #include "ui/CBaseTemplateDlg.h"
+#include "ui/CProgramOptions.h"
 #include "ui/DialogControls.h"
 #include "ui/MainMenus.h"
 

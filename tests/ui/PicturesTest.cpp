@@ -10,8 +10,8 @@
 #include <string>
 
 #include "res/PictureIds.h"
-#include "tests/helpers/QtTestApplication.h"
 #include "res/Pictures.h"
+#include "tests/helpers/QtTestApplication.h"
 
 namespace nebulo {
 namespace {

@@ -20,14 +20,14 @@
 #include <functional>
 #include <memory>
 
+#include "res/PictureIds.h"
+#include "res/Pictures.h"
+#include "settings/SettingsFile.h"
+#include "sound/WavePlayer.h"
+#include "tests/helpers/QtTestApplication.h"
 #include "tests/helpers/TempFolder.h"
 #include "tests/helpers/TestFiles.h"
 #include "ui/CProgramOptions.h"
-#include "settings/SettingsFile.h"
-#include "sound/WavePlayer.h"
-#include "res/PictureIds.h"
-#include "tests/helpers/QtTestApplication.h"
-#include "res/Pictures.h"
 
 namespace nebulo {
 namespace {

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "res/PictureIds.h"
+#include "res/Pictures.h"
 #include "tests/helpers/QtTestApplication.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CSkinDialog.h"
 #include "ui/CTransBmp.h"
 #include "ui/KibbitDisplay.h"
-#include "res/Pictures.h"
 
 namespace nebulo {
 namespace {

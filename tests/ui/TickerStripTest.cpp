@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "tests/helpers/QtEvents.h"
-#include "tests/ticker/servers/TickerServers.h"
-#include "tests/helpers/WaitFor.h"
-#include "tests/helpers/TempFolder.h"
 #include "tests/helpers/QtTestApplication.h"
+#include "tests/helpers/TempFolder.h"
+#include "tests/helpers/WaitFor.h"
+#include "tests/ticker/servers/TickerServers.h"
+#include "ui/DialogControls.h"
 #include "ui/TickerStrip.h"
 #include "ui/TickerThread.h"
-#include "ui/DialogControls.h"
 
 namespace nebulo {
 namespace {

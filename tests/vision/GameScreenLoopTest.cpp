@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/helpers/QtTestApplication.h"
 #include "tests/helpers/GameScreenHarness.h"
+#include "tests/helpers/QtTestApplication.h"
 #include "ui/CBaseTemplateDlg.h"
 
 namespace nebulo::testing {

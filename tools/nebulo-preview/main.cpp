@@ -7,11 +7,11 @@
 #include <cstring>
 
 #include "res/PictureIds.h"
-#include "ui/CProgramOptions.h"
+#include "res/Pictures.h"
 #include "settings/SettingsFile.h"
 #include "sound/WavePlayer.h"
 #include "ui/CAboutDlg.h"
-#include "res/Pictures.h"
+#include "ui/CProgramOptions.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

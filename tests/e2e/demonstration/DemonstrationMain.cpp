@@ -65,7 +65,11 @@ public:
         }
         const auto end = Clock::now() + std::chrono::seconds(arguments_.seconds);
         if (std::getenv("NEBULO_DEMO_TRACE") != nullptr) {
-            while (Clock::now() < end) trace();
+            while (Clock::now() < end) {
+                texts_ = nebulo_.readWindow();
+                trace();
+                std::this_thread::sleep_for(500ms);
+            }
         } else {
             std::this_thread::sleep_until(end);
         }
@@ -114,10 +118,9 @@ private:
         const auto truth = session_.browser().truth();
         if (!truth) return fail("the page's title holds no ground truth");
         const PracticeTruth& t = *truth;
-        const auto shown = [](const std::optional<int>& value) { return value ? std::to_string(*value) : "?"; };
-        const std::string spins = shown(texts_ ? texts_->spins : std::nullopt);
-        const std::string best = shown(texts_ ? texts_->best : std::nullopt);
-        const std::string tokens = shown(texts_ ? texts_->tokens : std::nullopt);
+        const std::string spins = figure(&WindowTexts::spins);
+        const std::string best = figure(&WindowTexts::best);
+        const std::string tokens = figure(&WindowTexts::tokens);
         const int net = t.tokens - kStartTokens;
         const auto verdict = [](const std::string& ours, int theirs) {
             return ours == std::to_string(theirs) ? "same" : "DIFFERENT";
@@ -172,17 +175,16 @@ private:
     void clickButton() {
         if (texts_ && texts_->autoPlay) nebulo_.click(*texts_->autoPlay);
     }
+    // A figure as the window showed it when last read, "?" where it could not be read.
+    std::string figure(std::optional<int> WindowTexts::*which) const {
+        return texts_ && (*texts_).*which ? std::to_string(*((*texts_).*which)) : "?";
+    }
+    // With NEBULO_DEMO_TRACE: the machine's title and the window's texts as last read.
     void trace() {
         if (std::getenv("NEBULO_DEMO_TRACE") == nullptr) return;
-        if (!texts_ || Clock::now() - lastTrace_ > 1s) {
-            texts_ = nebulo_.readWindow();
-            lastTrace_ = Clock::now();
-        }
-        const auto shown = [](const std::optional<int>& value) { return value ? std::to_string(*value) : "?"; };
         std::fprintf(stderr, "trace: %s | %s|%s|%s|%s\n", session_.browser().title().c_str(), status().c_str(),
-                     shown(texts_ ? texts_->spins : std::nullopt).c_str(),
-                     shown(texts_ ? texts_->best : std::nullopt).c_str(),
-                     shown(texts_ ? texts_->tokens : std::nullopt).c_str());
+                     figure(&WindowTexts::spins).c_str(), figure(&WindowTexts::best).c_str(),
+                     figure(&WindowTexts::tokens).c_str());
     }
 
     // Says why, with what Nebulo's eyes see now (the game window, the state string, a held
@@ -208,7 +210,6 @@ private:
     NebuloProgram& nebulo_;
     const Arguments& arguments_;
     std::optional<WindowTexts> texts_;
-    Clock::time_point lastTrace_{};
 };
 
 std::optional<Arguments> Parse(int argc, char** argv) {

@@ -15,9 +15,9 @@
 #include <ostream>
 #include <string>
 
-#include "tests/helpers/ChildProcess.h"
-#include "tests/e2e/harness/PracticeTruth.h"
 #include "platform/Desktop.h"
+#include "tests/e2e/harness/PracticeTruth.h"
+#include "tests/helpers/ChildProcess.h"
 
 namespace nebulo::testing {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "monitor/MonitorWindow.h"
+#include "monitor/StatusSlot.h"
 #include "platform/Desktop.h"
 #include "tests/e2e/harness/PracticeSession.h"
 #include "tests/helpers/ChildProcess.h"

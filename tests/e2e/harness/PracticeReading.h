@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "tests/e2e/harness/PracticeTruth.h"
 #include "monitor/GameState.h"
 #include "platform/Geometry.h"
+#include "tests/e2e/harness/PracticeTruth.h"
 
 namespace nebulo::testing {
 

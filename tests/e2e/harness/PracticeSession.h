@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/x11/X11Desktop.h"
 #include "tests/e2e/harness/BrowserSession.h"
 #include "tests/helpers/XServerSession.h"
-#include "platform/x11/X11Desktop.h"
 
 namespace nebulo::testing {
 

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "res/PictureIds.h"
-#include "ui/CBitmapBtn.h"
 #include "res/Pictures.h"
+#include "ui/CBitmapBtn.h"
 
 namespace nebulo::testing {
 
