@@ -2,7 +2,7 @@
 // GameScreen: the program's eyes and hands on the slot machine. It finds the game window and
 // the game-area origin (the locator, vision/GameScreenLocator.cpp), reads the state string, the
 // bet and the tokens off a snapshot of the window (the reader, vision/GameScreenReader.cpp) and
-// clicks move lists (the move player, input/MovePlayer.cpp). It implements GameView, the
+// clicks move lists (the move player, MovePlayer.cpp). It implements GameView, the
 // operations the monitor loop and the statistics call, so that the loop can also be tested
 // with a scripted view.
 //

@@ -188,7 +188,7 @@ TEST_F(SupportOnX11Test, TheUrlOpenerGetsTheMakersPagesTheRoomPagesAndTheGuide) 
         "https://www.kelvane.com/forum/",
         "http://www.pogo.com/games/zembra?tab=50",
         "https://www.kelvane.com/contact-support.php",
-        "file://" + std::filesystem::canonical(std::string(NEBULO_BINARY_DIR) + "/tests/support_module").string() +
+        "file://" + std::filesystem::canonical(std::string(NEBULO_BINARY_DIR) + "/tests/support").string() +
             "/nebulo-guide.html",
     };
     EXPECT_TRUE(waitFor([&] { return Opened().size() >= expected.size(); }));

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/x11/X11Desktop.h"
+#include "tests/e2e/harness/NebuloProgram.h"
 #include "tests/helpers/TempFolder.h"
 #include "tests/helpers/WaitFor.h"
 #include "tests/helpers/XServerSession.h"
@@ -36,18 +36,6 @@ protected:
         ASSERT_TRUE(desktop_) << error;
         certificates_ = TestCertificates::make(work_.Path(), &error);
         ASSERT_TRUE(certificates_) << error;
-
-        // The program reads Kelvane.ini beside its executable: it runs from a folder of its own.
-        programFolder_ = work_.File("program");
-        runtimeFolder_ = work_.File("runtime");
-        std::filesystem::create_directory(programFolder_);
-        ASSERT_EQ(::mkdir(runtimeFolder_.c_str(), 0700), 0);
-        std::filesystem::copy_file(NEBULO_PROGRAM, programFolder_ + "/nebulo");
-        std::filesystem::permissions(programFolder_ + "/nebulo", std::filesystem::perms::owner_all);
-    }
-
-    void TearDown() override {
-        if (program_ && !program_->hasExited()) program_->stop();
     }
 
     void StartServer(const std::string& fileText) {
@@ -57,27 +45,25 @@ protected:
         ASSERT_TRUE(server_) << error;
     }
 
+    // The program as a portable copy: its settings file beside it names the server.
     void StartProgram(const std::string& address) {
-        std::ofstream(programFolder_ + "/Kelvane.ini")
-            << "[TICKER]\r\nAddress:=" << address << "\r\nCAFile:=" << certificates_->authority << "\r\n";
         std::string error;
-        program_ = ChildProcess::start(
-            {.arguments = {programFolder_ + "/nebulo"},
-             .logPath = work_.File("nebulo.log"),
-             .setEnvironment = {"DISPLAY=" + session_->displayName(), "QT_QPA_PLATFORM=xcb",
-                                "XDG_RUNTIME_DIR=" + runtimeFolder_},
-             .unsetEnvironment = {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE"}},
+        program_ = NebuloProgram::start(
+            *desktop_, session_->displayName(),
+            {.settings = "[TICKER]\r\nAddress:=" + address + "\r\nCAFile:=" + certificates_->authority + "\r\n"},
             &error);
         ASSERT_TRUE(program_) << error;
     }
 
     // The program's main window once it is shown.
     std::optional<platform::WindowInfo> MainWindow() {
-        for (platform::WindowId id : desktop_->topLevelWindows()) {
-            const auto info = desktop_->windowInfo(id);
-            if (info && info->visible && info->instanceName == "nebulo") return info;
-        }
-        return std::nullopt;
+        const auto id = program_->windowTitled("Nebulo ");
+        return id ? desktop_->windowInfo(*id) : std::nullopt;
+    }
+
+    // The news download's private folder, empty once the program is done with it.
+    bool DownloadFolderIsEmpty() const {
+        return std::filesystem::is_empty(program_->folder() + "/runtime/nebulo");
     }
 
     // The bounding box of the strip's red in the main window (screen coordinates), empty when none.
@@ -124,9 +110,7 @@ protected:
     std::unique_ptr<platform::x11::X11Desktop> desktop_;
     std::unique_ptr<TestCertificates> certificates_;
     std::unique_ptr<TickerHttpsServer> server_;
-    std::unique_ptr<ChildProcess> program_;
-    std::string programFolder_;
-    std::string runtimeFolder_;
+    std::unique_ptr<NebuloProgram> program_;
 };
 
 TEST_F(ProgramTickerTest, StripShowsOverTheStatusBarAndGoesAfterItsRounds) {
@@ -164,7 +148,7 @@ TEST_F(ProgramTickerTest, StripShowsOverTheStatusBarAndGoesAfterItsRounds) {
     EXPECT_EQ(server_->requests().size(), 1u);
     ASSERT_TRUE(CloseProgram(window->id));
     EXPECT_EQ(program_->exitCode(), 0);
-    EXPECT_TRUE(std::filesystem::is_empty(runtimeFolder_ + "/nebulo"));
+    EXPECT_TRUE(DownloadFolderIsEmpty());
 }
 
 TEST_F(ProgramTickerTest, CtrlHeldAtStartUpRequestsNothing) {
@@ -190,7 +174,7 @@ TEST_F(ProgramTickerTest, ClosingWhileTheDownloadHangsEndsTheProgramCleanly) {
     ASSERT_TRUE(CloseProgram(window->id)) << "the program hangs";
     EXPECT_EQ(program_->exitCode(), 0);
     EXPECT_GE(silent->closedByClient(), 1);
-    EXPECT_TRUE(std::filesystem::is_empty(runtimeFolder_ + "/nebulo"));
+    EXPECT_TRUE(DownloadFolderIsEmpty());
 }
 
 }  // namespace

@@ -67,9 +67,12 @@ public:
 
     pid_t pid() const { return process_->pid(); }
     bool hasExited() { return process_->hasExited(); }
+    // The exit code once it ended normally; -1 while it runs or after a signal.
+    int exitCode() const { return process_->exitCode(); }
     // When the program was started (after its folder was made ready).
     std::chrono::steady_clock::time_point startedAt() const { return startedAt_; }
-    // The folder of its log (nebulo.log) and, for a portable copy, of the program itself.
+    // The folder of its log (nebulo.log), of its runtime folder (runtime/, its XDG_RUNTIME_DIR)
+    // and, for a portable copy, of the program itself.
     const std::string& folder() const { return folder_; }
     // Keeps the folder when the object goes, for a look at the logs after a failure.
     void keepFolder() { keepFolder_ = true; }
