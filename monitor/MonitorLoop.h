@@ -40,8 +40,8 @@ public:
     void ResetFlags();
     // Timers 104 and 108 armed: the first look in 500 ms, the clock allowed after 60 s.
     void ArmTimers();
-    // The three steps above and the statistics texts, for windows that do without the rest
-    // of the main window's start-up.
+    // The loop's whole part of the start-up: the flags reset, the statistics texts written, the
+    // timers armed. For windows that do without the rest of the main window's start-up.
     void StartMonitoring();
 
     // --- Handlers --------------------------------------------------------------------------
